@@ -1,0 +1,23 @@
+# Compiles the syslinux project's files in. They must all come from one release.
+set(BRINVALE_SYSLINUX /usr/bin/syslinux CACHE FILEPATH "The syslinux installer for FAT")
+set(BRINVALE_EXTLINUX /usr/bin/extlinux CACHE FILEPATH "The extlinux installer for ext2, ext3 and ext4")
+set(BRINVALE_MBR /usr/lib/syslinux/mbr/mbr.bin CACHE FILEPATH "The MBR boot code")
+set(BRINVALE_MEMDISK /usr/lib/syslinux/memdisk CACHE FILEPATH "The memdisk kernel")
+set(BRINVALE_MODULES /usr/lib/syslinux/modules/bios CACHE PATH "The folder of menu.c32 and its libraries")
+
+function(embed_as name path)
+    if(NOT EXISTS ${path})
+        message(FATAL_ERROR "${path} is missing: install syslinux, extlinux and syslinux-common")
+    endif()
+    set_source_files_properties(${path} PROPERTIES QT_RESOURCE_ALIAS ${name})
+    set(loaderfiles ${loaderfiles} ${path} PARENT_SCOPE)
+endfunction()
+
+embed_as(brvsylnx ${BRINVALE_SYSLINUX})
+embed_as(brvexlnx ${BRINVALE_EXTLINUX})
+embed_as(mbr.bin ${BRINVALE_MBR})
+embed_as(memdisk ${BRINVALE_MEMDISK})
+foreach(module menu.c32 libutil.c32 libcom32.c32)
+    embed_as(${module} ${BRINVALE_MODULES}/${module})
+endforeach()
+qt_add_resources(install_module syslinux PREFIX / FILES ${loaderfiles})

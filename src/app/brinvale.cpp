@@ -1,0 +1,90 @@
+// The window's life: construction, the OK button that starts the run, and the ways out.
+#include "app/brinvale.h"
+
+#include "install/marker.h"
+#include "run/installrun.h"
+#include "system/tempfiles.h"
+
+#include <cstdio>
+
+namespace {
+
+struct exitreport {
+    const char *word;
+    int status;
+};
+
+exitreport reportof(ending end)
+{
+    switch (end) {
+    case ending::done:
+        return {"success", EXIT_SUCCESS};
+    case ending::dlcomplete:
+        return {"downloadcomplete", EXIT_SUCCESS};
+    case ending::dlfailed:
+        return {"downloadfailed", EXIT_SUCCESS};
+    default:
+        return {"installfailed", EXIT_FAILURE};
+    }
+}
+
+[[noreturn]] void reportandquit(const outcome &end)
+{
+    const exitreport report = reportof(end.kind);
+    std::printf("exitstatus:%s\n", report.word);
+    if (!end && !end.message.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(end.fulltext()));
+    quitprocess(report.status);
+}
+
+} // namespace
+
+brinvale::brinvale(QWidget *parent) : QWidget(parent)
+{
+    setupUi(this);
+}
+
+void brinvale::on_okbutton_clicked()
+{
+    // The checks wait for other programs, and the button stays live meanwhile.
+    if (std::exchange(busy, true))
+        return;
+    const userchoices choices = currentchoices();
+    if (!checkchoices(choices)) {
+        busy = false;
+        return;
+    }
+
+    setactive({firstlayer, rebootlayer}, false);
+    setactive({secondlayer, progresslayer}, true);
+    const outcome end = installrun(*this, tools, flags, target, entry, found).executeinstall(choices);
+    showending(end);
+    if (flags.exitoncompletion || end.kind == ending::abandoned)
+        reportandquit(end);
+}
+
+void brinvale::on_cancelbutton_clicked()
+{
+    close();
+}
+
+void brinvale::on_fexitbutton_clicked()
+{
+    close();
+}
+
+void brinvale::killApplication()
+{
+    // A hard-disk run that is cut off here must stay removable.
+    if (const outcome marked = markleftovers(target); !marked)
+        qWarning("%s", qPrintable(marked.fulltext()));
+    quitprocess(EXIT_SUCCESS);
+}
+
+void brinvale::setactive(std::initializer_list<QWidget *> widgets, bool active)
+{
+    for (QWidget *widget : widgets) {
+        widget->setEnabled(active);
+        widget->setVisible(active);
+    }
+}

@@ -1,0 +1,46 @@
+// The key=value arguments of the command line.
+#pragma once
+
+#include <QStringList>
+
+struct startpair {
+    QString key;
+    QString value;
+
+    bool operator==(const startpair &) const = default;
+};
+
+using startoptions = QList<startpair>;
+
+// In command-line order, with whitespace simplified. Only a free-text option's value may hold "=".
+startoptions parsestartoptions(const QStringList &arguments);
+
+// The value of the first pair whose key contains the word, in any case.
+QString firstvalue(const startoptions &options, const QString &word);
+
+enum class startoption {
+    method,
+    distribution,
+    version,
+    isofile,
+    imgfile,
+    kernelfile,
+    initrdfile,
+    cfgfile,
+    kernelopts,
+    installtype,
+    targetdrive,
+    showcustom,
+    nodistro,
+    message,
+    persistentspace,
+    testingdownload,
+    exitoncompletion,
+    skipextraction,
+    autoinstall,
+    action,
+    unknown,
+};
+
+// The first option, in the order above, whose name the key contains, in any case.
+startoption meaningof(const QString &key);

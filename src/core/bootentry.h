@@ -1,0 +1,32 @@
+// The entries of a boot menu: the program's own default entry and those read from an image.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+inline constexpr auto kernelname = "brvkern";
+inline constexpr auto initrdname = "brvinit";
+
+struct bootentry {
+    QString kernel;
+    QString initrd;
+    QString label;
+    QString options;
+
+    bool operator==(const bootentry &) const = default;
+};
+
+using bootentrylist = QList<bootentry>;
+
+struct defaultentry {
+    QString kernelkw;  // keyword of the kernel line in GRUB entries
+    QString kernelarg; // written before the kernel path in GRUB entries
+    QString kernelfile;
+    QString bootoptions;
+    QString initrdkw; // keyword of the initrd line in GRUB entries
+    QString initrdfile;
+    QString initrdarg;    // written after the initrd path in GRUB entries
+    QString initrdappend; // prefix of the initrd path in syslinux append lines
+
+    void dropinitrd() { initrdkw = initrdfile = initrdarg = initrdappend = QString(); }
+};

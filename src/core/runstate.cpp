@@ -1,0 +1,20 @@
+#include "core/runstate.h"
+
+#include "core/texts.h"
+
+QString usbdrivetype()
+{
+    return uitext::tr("USB Drive");
+}
+
+QString harddisktype()
+{
+    return uitext::tr("Hard Disk");
+}
+
+QString targetinfo::placeof(const QString &menupath) const
+{
+    // With a separate /boot partition the two boot files are named from that partition's root.
+    const QString relative = menupath.mid(1);
+    return (relative == kernelname || relative == initrdname ? targetdir : targetmount) + relative;
+}

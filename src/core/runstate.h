@@ -1,0 +1,67 @@
+// The state of a run, in the groups that operations are handed. The window owns one of each.
+#pragma once
+
+#include "core/bootentry.h"
+
+#include <QStringList>
+
+// What the extraction leaves in `targetdir` for the uninstaller.
+inline constexpr auto filelistname = "brvfilel.txt";
+inline constexpr auto pathlistname = "brvpathl.txt";
+
+struct toolpaths {
+    QString fdiskpath;
+    QString dfpath;
+    QString sfdiskpath; // empty when missing: fdisk sets the active flag then
+    QString volidpath;  // empty when missing: blkid reads the devices then
+    QString blkidpath;
+    QString mke2fspath;
+    QString e2labelpath;
+    QString mlabelpath;
+    QString syslinuxpath; // where the two embedded installers are written before use
+    QString extlinuxpath;
+    QString sevenzippath;
+    QString tempdirpath; // ends in "/"; the run makes its private directory in it
+};
+
+struct runflags {
+    bool skipextraction = false;
+    bool overwriteall = false;
+    bool ignoreoutofspace = false;
+    bool exitoncompletion = false;
+    bool testingdownload = false;
+};
+
+// The two target types, as the list shows them in the current language.
+QString usbdrivetype();
+QString harddisktype();
+
+struct targetinfo {
+    QString targettype;
+    QString targetmount;  // root of the target; ends in "/"
+    QString targetdir;    // receives the boot files; ends in "/"
+    QString targetdevice; // the partition; empty until a run has worked it out
+    QString targetdisk;   // the disk around it, or the same device when there is none
+    QString targetdevid;  // "UUID=..." or "LABEL=..."
+    QString targetlabel;  // empty until read, "None" when there is none
+    int persistmb = 0;
+
+    bool isusb() const { return targettype == usbdrivetype(); }
+    bool isharddisk() const { return targettype == harddisktype(); }
+
+    // Where the file that a menu entry names lies on this machine.
+    QString placeof(const QString &menupath) const;
+};
+
+// What the extraction found in the image.
+struct imagefacts {
+    bool useimagecfg = false; // the image's own syslinux configuration serves as the menu
+    QStringList imagecfgfiles;
+    bool saltimage = false;
+    QString saltdir;
+    bool striptopdir = false;
+    QString topdir;
+    bootentrylist extraentries;
+    QStringList unwritten;  // members that should be on the target and are not
+    QStringList complaints; // why, in 7-Zip's or the system's words
+};

@@ -1,0 +1,53 @@
+#include "image/bootoptions.h"
+
+#include "system/devices.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QRegularExpression imagelabel(R"(archisolabel=(\S{0,}))");
+const QRegularExpression labelledroot(R"(root=\S{0,}LABEL=\S{0,})");
+
+bool labelknown(const targetinfo &target)
+{
+    return !target.targetlabel.isEmpty() && target.targetlabel != novalue;
+}
+
+// Reads the partition's label, and gives it `wanted` if it has none and is ours to label.
+void ensurelabel(const toolpaths &tools, targetinfo &target, const QString &wanted)
+{
+    if (labelknown(target))
+        return;
+    target.targetlabel = readdevlabel(tools, target.targetdevice);
+    if (!labelknown(target) && !wanted.isEmpty() && target.isusb() &&
+        isunlabelled(tools, target.targetdevice) && !onsystemdisk(target.targetdevice))
+        setdevlabel(tools, target, wanted);
+}
+
+// Unlike QString::replace, gives no meaning to a backslash in the replacement. A blank in it is
+// written the way /dev/disk/by-label does, since it would end the option.
+QString replaceoption(const QString &options, const QRegularExpression &option, QString replacement)
+{
+    return options.split(option).join(replacement.replace(' ', "\\x20"));
+}
+
+} // namespace
+
+QString adaptbootoptions(const toolpaths &tools, targetinfo &target, QString options)
+{
+    if (!target.targetdevice.isEmpty()) {
+        if (const QRegularExpressionMatch match = imagelabel.match(options); match.hasMatch())
+            ensurelabel(tools, target, match.captured(1));
+        if (target.targetdevid.contains("LABEL") && options.contains(labelledroot))
+            ensurelabel(tools, target, "LIVE");
+
+        const QString root = options.contains("root=live:CDLABEL") ? "root=live:" : "root=";
+        options = replaceoption(options, labelledroot, root + target.targetdevid);
+        options = replaceoption(options, imagelabel, "archisolabel=" + target.targetlabel);
+    }
+    return options.replace("rootfstype=iso9660", "rootfstype=auto")
+        .replace("theme:sabayon", "theme:sabayon cdroot_type=vfat")
+        .replace("pmedia=cd", "pmedia=usbflash")
+        .trimmed();
+}

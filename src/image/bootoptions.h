@@ -1,0 +1,8 @@
+// Rewrites a kernel command line made for booting from the CD so that it finds the target instead.
+#pragma once
+
+#include "core/runstate.h"
+
+// May read the partition's label, and label an unlabelled USB partition. Until a target is known,
+// root and label options stay as they are.
+QString adaptbootoptions(const toolpaths &tools, targetinfo &target, QString options);

@@ -1,0 +1,123 @@
+#include "image/listing.h"
+
+#include "core/texts.h"
+#include "system/process.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSet>
+
+namespace {
+
+// Parts the archive's own header from its members' records.
+constexpr QStringView recordsmark = u"\n----------\n";
+
+struct record {
+    archivemember member;
+    bool haspath = false;
+    bool hassize = false;
+    bool isfolder = false;
+
+    void take(QStringView name, QStringView value)
+    {
+        if (name == u"Path") {
+            member.path = value.toString();
+            haspath = true;
+        } else if (name == u"Size") {
+            member.size = value.trimmed().toULongLong();
+            hassize = true;
+        } else if (name == u"Folder") {
+            isfolder |= value == u"+" || value == u"1";
+        } else if (name == u"Symbolic Link") {
+            member.linktext = value.toString();
+            member.islink |= !value.isEmpty();
+        } else if (name == u"Mode" || name == u"Attributes") {
+            // "lrwxrwxrwx", or DOS attributes with the Unix mode after them: "D drwxr-xr-x".
+            constexpr qsizetype modelength = 10;
+            const QStringView mode = value.mid(value.lastIndexOf(' ') + 1);
+            isfolder |= value.left(value.indexOf(' ')).contains('D');
+            member.islink |= mode.size() == modelength && mode.startsWith('l');
+        }
+    }
+};
+
+bool isunsafe(const QString &path)
+{
+    return path.startsWith('/') || ('/' + path + '/').contains("/../");
+}
+
+} // namespace
+
+QStringList pathsof(const archivefiles &files)
+{
+    QStringList paths;
+    for (const archivemember &file : files)
+        paths << file.path;
+    return paths;
+}
+
+archivecontents parselisting(const QString &listing, const QString &streamname)
+{
+    const qsizetype start = listing.indexOf(recordsmark);
+    if (start < 0)
+        return {};
+
+    archivecontents contents;
+    QSet<QString> seen;
+    for (const QStringView text : QStringView(listing).mid(start).tokenize(u"\n\n")) {
+        record fields;
+        for (const QStringView line : text.tokenize(u'\n')) {
+            constexpr QStringView equals = u" = ";
+            if (const qsizetype at = line.indexOf(equals); at > 0)
+                fields.take(line.left(at), line.mid(at + equals.size()));
+        }
+        if (!fields.haspath && fields.hassize && seen.isEmpty()) {
+            fields.member.path = streamname;
+            contents.nameless = true;
+        }
+        const QString &path = fields.member.path;
+        // "[BOOT]" holds the CD's boot images, which are no files of its tree.
+        if (path.isEmpty() || path.startsWith("[BOOT]") || seen.contains(path))
+            continue;
+        seen.insert(path);
+        if (fields.isfolder)
+            contents.folders << path;
+        else
+            contents.files << fields.member;
+    }
+    return contents;
+}
+
+result<archivecontents> archivelisting(const QString &sevenzippath, const QString &image)
+{
+    const QFileInfo file(image);
+    const processresult listed =
+        runexternapp(sevenzippath, {"-bd", "-slt", "-spd", "l", file.absoluteFilePath()});
+
+    // What is wrong with an archive that 7-Zip could open stands in its header.
+    static const QRegularExpression remarks(R"(^(?:ERRORS|WARNINGS):\n(?:(?!.* = ).+\n)+)",
+                                            QRegularExpression::MultilineOption);
+    const QString header = listed.output.left(listed.output.indexOf(recordsmark) + 1);
+    QString said;
+    for (const QRegularExpressionMatch &match : remarks.globalMatch(header))
+        said += match.captured();
+    constexpr int onlywarnings = 1;
+    const bool opened = listed.end == processresult::state::exited && listed.exitcode <= onlywarnings;
+    if (!opened || said.contains("Unexpected end"))
+        return unreadableimage(image, said.isEmpty() ? listed.complaint() : said);
+
+    archivecontents contents = parselisting(listed.output, file.completeBaseName());
+    if (contents.files.isEmpty())
+        return unreadableimage(image, listed.errors);
+    for (const QString &path : contents.folders + pathsof(contents.files)) {
+        if (isunsafe(path))
+            return failure(uitext::tr("The disk image %1 holds an unsafe file name: %2").arg(image, path));
+    }
+    return contents;
+}
+
+outcome unreadableimage(const QString &image, const QString &detail)
+{
+    constexpr qsizetype longestdetail = 1000;
+    return failure(uitext::tr("Could not read the disk image %1.").arg(image), detail.right(longestdetail));
+}

@@ -1,0 +1,33 @@
+// What an image holds, as 7-Zip lists it.
+#pragma once
+
+#include "core/outcome.h"
+
+#include <QStringList>
+
+struct archivemember {
+    QString path; // as listed: relative and "/"-separated
+    quint64 size = 0;
+    bool islink = false;
+    QString linktext; // empty where the format keeps it as the member's contents
+
+    bool operator==(const archivemember &) const = default;
+};
+
+using archivefiles = QList<archivemember>;
+
+struct archivecontents {
+    archivefiles files;
+    QStringList folders;
+    bool nameless = false; // a compressed stream: its one file is named after the archive
+};
+
+QStringList pathsof(const archivefiles &files);
+
+// Reads the text of a technical listing. `streamname` is given to a record without a path.
+archivecontents parselisting(const QString &listing, const QString &streamname);
+
+// Fails for an image that cannot be listed, is cut short or empty, or names a place outside itself.
+result<archivecontents> archivelisting(const QString &sevenzippath, const QString &image);
+
+outcome unreadableimage(const QString &image, const QString &detail);

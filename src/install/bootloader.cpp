@@ -1,0 +1,42 @@
+#include "install/bootloader.h"
+
+#include "install/grub.h"
+#include "install/syslinux.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+bool isontarget(const targetinfo &target, const QString &menupath)
+{
+    return QFileInfo(target.placeof(menupath)).isFile();
+}
+
+} // namespace
+
+outcome installbootloader(frontend &ui, const toolpaths &tools, runflags &flags, const targetinfo &target,
+                          defaultentry entry, imagefacts found)
+{
+    // A loader refuses an entry whose initrd it cannot find.
+    if (!isontarget(target, entry.initrdfile))
+        entry.dropinitrd();
+    for (bootentry &extra : found.extraentries) {
+        if (!isontarget(target, extra.initrd))
+            extra.initrd.clear();
+    }
+
+    ui.setbar(ui.barmaximum() / 3);
+    return target.isharddisk() ? installgrubentry(ui, target, entry, found.extraentries)
+                               : installsyslinux(ui, tools, flags, target, entry, found);
+}
+
+bool haskernel(const targetinfo &target, const defaultentry &entry, const bootentrylist &extraentries)
+{
+    // An entry that only opens a submenu boots nothing.
+    return isontarget(target, entry.kernelfile) ||
+           std::any_of(extraentries.begin(), extraentries.end(), [&](const bootentry &extra) {
+               return !extra.kernel.endsWith("menu.c32") && isontarget(target, extra.kernel);
+           });
+}

@@ -1,0 +1,47 @@
+#include "install/fat.h"
+
+#include "system/files.h"
+#include "system/tempfiles.h"
+
+#include <QtEndian>
+
+#include <unistd.h>
+
+outcome reserveentries(const QString &targetdir)
+{
+    // A long name takes up an entry for every 13 characters.
+    constexpr int namelength = 100;
+    randtmpfile placeholder(targetdir, QString(namelength, 'x'));
+    if (!placeholder.open(QIODevice::WriteOnly | QIODevice::NewOnly) || !placeholder.remove())
+        return cannotwrite(targetdir, placeholder.errorString());
+    return flushfilesystem(targetdir);
+}
+
+void forgetfreecount(const QString &device)
+{
+    // Offsets in the boot sector, then in the information sector that it points to.
+    constexpr qint64 sectorsizeat = 11;
+    constexpr qint64 infosectorat = 48;
+    constexpr qint64 typenameat = 82;
+    constexpr qint64 signatureat = 484;
+    constexpr qint64 freecountat = 488;
+
+    QFile file(device);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::ExistingOnly | QIODevice::Unbuffered))
+        return;
+    const auto holds = [&file](qint64 at, const QByteArray &text) {
+        return file.seek(at) && file.read(text.size()) == text;
+    };
+    const auto numberat = [&file](qint64 at) {
+        quint16 number = 0;
+        if (file.seek(at))
+            file.read(reinterpret_cast<char *>(&number), sizeof number);
+        return qint64(qFromLittleEndian(number));
+    };
+    const qint64 info = numberat(sectorsizeat) * numberat(infosectorat);
+    if (holds(typenameat, "FAT32") && holds(info, "RRaA") && holds(info + signatureat, "rrAa") &&
+        file.seek(info + freecountat)) {
+        file.write("\xff\xff\xff\xff");
+        ::fsync(file.handle());
+    }
+}

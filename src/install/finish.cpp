@@ -1,0 +1,107 @@
+#include "install/finish.h"
+
+#include "core/texts.h"
+#include "install/fat.h"
+#include "system/files.h"
+#include "system/process.h"
+#include "system/prompts.h"
+#include "system/worker.h"
+
+#include <QDir>
+
+#include <cerrno>
+#include <unistd.h>
+
+namespace {
+
+QString persistencename(const imagefacts &found)
+{
+    if (found.saltimage && !found.saltdir.isEmpty())
+        return QString("%1/persistence/%1.save").arg(found.saltdir);
+    return "casper-rw";
+}
+
+// Writes as many of the blocks as there is room for.
+outcome writezeros(frontend &ui, const QString &path, int blocks)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        return cannotwrite(path, file.errorString());
+
+    outcome done;
+    offthread([&] {
+        constexpr qsizetype blocksize = 1048576;
+        // Flushing as it goes keeps the bar honest on a slow drive.
+        constexpr int flushinterval = 16;
+        const QByteArray zeros(blocksize, '\0');
+        for (int block = 0; block < blocks && done; ++block) {
+            QMetaObject::invokeMethod(&file, [&ui, block] { ui.setbar(block); });
+            const ssize_t written = ::write(file.handle(), zeros.constData(), blocksize);
+            if (written < 0 && errno != ENOSPC && errno != EFBIG)
+                done = cannotwrite(path);
+            if (written != blocksize)
+                break;
+            if (block % flushinterval == 0 && ::fdatasync(file.handle()) != 0)
+                done = cannotwrite(path);
+        }
+    });
+    return done;
+}
+
+outcome writepersistence(frontend &ui, const toolpaths &tools, runflags &flags, const targetinfo &target,
+                         const imagefacts &found)
+{
+    ui.say(uitext::tr("Setting up persistence"));
+    ui.setbarmaximum(target.persistmb);
+    ui.setbar(0);
+
+    const QString path = target.targetdir + persistencename(found);
+    const QString directory = QFileInfo(path).path();
+    if (!liesinside(target.targetdir, directory) || !QDir().mkpath(directory))
+        return cannotwrite(path, {});
+    // An existing one holds the files that the user has saved.
+    if (auto freed = confirmoverwrite(ui, flags, path); !freed.written())
+        return freed;
+
+    outcome done = writezeros(ui, path, target.persistmb);
+    ui.setbar(target.persistmb);
+    if (done) {
+        const processresult formatted = runexternapp(tools.mke2fspath, {"-F", path});
+        if (!formatted.succeeded())
+            done = failure(uitext::tr("Could not format the persistence file %1.").arg(path),
+                           formatted.complaint());
+    }
+    if (!done)
+        QFile::remove(path);
+    return done;
+}
+
+} // namespace
+
+outcome finishinstall(frontend &ui, const toolpaths &tools, runflags &flags, const targetinfo &target,
+                      const imagefacts &found)
+{
+    ui.setbar(ui.barmaximum() * 2 / 3);
+    ui.say(uitext::tr("Syncing filesystems"));
+    syncall();
+
+    if (auto done = target.persistmb > 0 ? writepersistence(ui, tools, flags, target, found) : outcome{};
+        !done)
+        return done;
+    for (const QString &directory : {target.targetmount, target.targetdir}) {
+        if (auto done = flushfilesystem(directory); !done)
+            return done;
+    }
+    if (target.isusb())
+        offthread([&] { forgetfreecount(target.targetdevice); });
+    ui.say({});
+    return {};
+}
+
+QString rebootmessage(const targetinfo &target, const QString &rebootnote)
+{
+    return (target.isharddisk()
+                ? uitext::tr("After rebooting, select the Brinvale menu entry to boot.%1")
+                : uitext::tr("After rebooting, select the USB boot option in the BIOS boot menu.%1"))
+        .arg(rebootnote);
+}

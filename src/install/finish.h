@@ -1,0 +1,12 @@
+// The last step of an installation: everything onto the disk, and the persistence file.
+#pragma once
+
+#include "core/frontend.h"
+#include "core/outcome.h"
+#include "core/runstate.h"
+
+outcome finishinstall(frontend &ui, const toolpaths &tools, runflags &flags, const targetinfo &target,
+                      const imagefacts &found);
+
+// What the final page says after a good installation.
+QString rebootmessage(const targetinfo &target, const QString &rebootnote);

@@ -1,0 +1,135 @@
+#include "install/grub.h"
+
+#include "core/texts.h"
+#include "install/grubtext.h"
+#include "install/marker.h"
+#include "system/devices.h"
+#include "system/files.h"
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr auto grubdir = "/boot/grub";
+
+struct menuedit {
+    QString path;
+    QByteArray before;
+    QByteArray after;
+};
+
+// With a separate /boot, GRUB's root is that partition: the image's files under /boot lose that
+// prefix, and the others need the name of the system's partition. Empty when that has none.
+QString seenfromboot(const targetinfo &target, const QString &path, const QString &systemname)
+{
+    const QString place = target.placeof(path);
+    if (place.startsWith(target.targetdir))
+        return '/' + place.mid(target.targetdir.size());
+    return systemname.isEmpty() ? QString() : systemname + path;
+}
+
+QByteArray entriesfor(const grubformat &format, const targetinfo &target, defaultentry entry,
+                      bootentrylist extras)
+{
+    if (deviceofmount("/boot") != notfound) {
+        const QString systemname = format.rootname(deviceofmount("/"));
+        const auto reach = [&](QString &path) {
+            if (path.isEmpty())
+                return true;
+            path = seenfromboot(target, path, systemname);
+            return !path.isEmpty();
+        };
+        reach(entry.kernelfile);
+        reach(entry.initrdfile);
+        bootentrylist reachable;
+        for (bootentry &extra : extras) {
+            if (reach(extra.kernel) && reach(extra.initrd))
+                reachable << extra;
+        }
+        extras = reachable;
+    }
+    return format.entries(format.rootname(target.targetdevice), entry, extras);
+}
+
+// Makes the backup and works out the new text; the file itself is not touched yet.
+result<menuedit> prepareedit(const grubformat &format, const QByteArray &entries)
+{
+    const QString path = format.path;
+    if (!pathexists(path)) {
+        if (auto done = removepathsync(backupof(path)); !done)
+            return done;
+        return menuedit{path, {}, format.prepare({}) + entries};
+    }
+    const auto old = readfile(path);
+    if (!old)
+        return outcome(old);
+    if (auto done = replacefile(backupof(path), old.value, modeof(path)); !done)
+        return done;
+    return menuedit{path, old.value, format.prepare(old.value) + entries};
+}
+
+outcome applyedits(const QList<menuedit> &edits)
+{
+    // The backups' names must be on the disk before the files that they stand for change.
+    if (auto done = flushfilesystem(grubdir); !done)
+        return done;
+    for (qsizetype i = 0; i < edits.size(); ++i) {
+        outcome done = replacemenufile(edits[i].path, edits[i].after);
+        if (done)
+            continue;
+        for (const menuedit &earlier : edits.first(i)) {
+            if (const outcome undone = replacemenufile(earlier.path, earlier.before); !undone)
+                done.detail += '\n' + undone.fulltext();
+        }
+        return done;
+    }
+    return {};
+}
+
+} // namespace
+
+outcome checkgrubtarget(const targetinfo &target)
+{
+    if (!QFileInfo(grubdir).isDir())
+        return failure(uitext::tr("This computer does not start with GRUB: %1 does not exist.").arg(grubdir));
+    if (grub2rootname(target.targetdevice).isEmpty()) {
+        return failure(uitext::tr("/boot lies on %1, which is not a plain disk partition. LVM, RAID and "
+                                  "encrypted volumes are not supported.")
+                           .arg(target.targetdevice));
+    }
+    return {};
+}
+
+outcome installgrubentry(frontend &ui, const targetinfo &target, const defaultentry &entry,
+                         const bootentrylist &extraentries)
+{
+    QList<menuedit> edits;
+    const auto add = [&](const grubformat &format, const QString &status) -> outcome {
+        ui.say(richtext(status, target.targetdevice));
+        const auto edit = prepareedit(format, entriesfor(format, target, entry, extraentries));
+        if (edit)
+            edits << edit.value;
+        return edit;
+    };
+    const bool hasgrub2 = QFile::exists(grub2format.path);
+    outcome done;
+    if (hasgrub2)
+        done = add(grub2format, uitext::tr("Configuring grub2 on %1"));
+    if (done && (!hasgrub2 || QFile::exists(grub1format.path)))
+        done = add(grub1format, uitext::tr("Configuring grub on %1"));
+    // The marker goes first, so that there are never entries which the program cannot remove again.
+    if (done)
+        done = writemarker();
+    return done ? applyedits(edits) : done;
+}
+
+QString backupof(const QString &path)
+{
+    return path + ".bak";
+}
+
+outcome replacemenufile(const QString &path, const QByteArray &contents)
+{
+    const QFileInfo file(path);
+    return replacefile(file.exists() ? file.canonicalFilePath() : path, contents, modeof(path));
+}

@@ -1,0 +1,18 @@
+// Hard-disk mode: adds entries to the running system's own GRUB menus.
+#pragma once
+
+#include "core/frontend.h"
+#include "core/outcome.h"
+#include "core/runstate.h"
+
+// Fails when entries could not work on this machine; to be asked before anything is written.
+outcome checkgrubtarget(const targetinfo &target);
+
+// Edits both menu files or neither.
+outcome installgrubentry(frontend &ui, const targetinfo &target, const defaultentry &entry,
+                         const bootentrylist &extraentries);
+
+QString backupof(const QString &path);
+
+// Replaces a menu file in one step. It keeps its mode, and a link stays a link.
+outcome replacemenufile(const QString &path, const QByteArray &contents);

@@ -1,0 +1,185 @@
+#include "install/grubtext.h"
+
+#include "system/devices.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+int letterindex(QChar letter)
+{
+    return letter.toLower().unicode() - 'a';
+}
+
+QString drivename(const QString &device, int firstpartition)
+{
+    const int disk = devdiskindex(device);
+    const int partition = devpartindex(device);
+    if (disk < 0 || partition < 0)
+        return {};
+    return QString("(hd%1,%2)").arg(disk).arg(partition + firstpartition);
+}
+
+struct lineedit {
+    const char *pattern;
+    const char *replacement;
+};
+
+// Applies each edit to the first line that it matches, and ends the text with two empty lines.
+QByteArray editlines(const QByteArray &old, std::initializer_list<lineedit> edits)
+{
+    QStringList lines = QString::fromLatin1(old.endsWith('\n') ? old.chopped(1) : old).split('\n');
+    for (const lineedit &edit : edits) {
+        const qsizetype at =
+            lines.indexOf(QRegularExpression(edit.pattern, QRegularExpression::CaseInsensitiveOption));
+        if (at >= 0)
+            lines[at] = edit.replacement;
+    }
+    return lines.join('\n').toLatin1() + "\n\n\n";
+}
+
+QByteArray preparegrub2(const QByteArray &old)
+{
+    return editlines(old, {{R"(\s*set\s+timeout=\d+.*)", "set timeout=15"}});
+}
+
+QByteArray preparegrub1(const QByteArray &old)
+{
+    return editlines(old,
+                     {{R"(\s*hiddenmenu.*)", "#hiddenmenu"}, {R"(\s*timeout\s+\d+.*)", "timeout\t\t15"}});
+}
+
+// Single quotes keep everything from GRUB 2's script language; an ordinary word needs none.
+QString quoteword(QString word)
+{
+    static const QRegularExpression special(R"([\s"'\\$;{}&|<>]|^#)");
+    return word.contains(special) ? '\'' + word.replace('\'', R"('\'')") + '\'' : word;
+}
+
+QString quoteoptions(const QString &options)
+{
+    // GRUB puts the double quotes back around a word with blanks, so name="a b" goes in as one
+    // word without them; passed on as characters, they would reach the kernel with backslashes.
+    static const QRegularExpression piece(R"re(([^\s"]*)"([^"]* [^"]*)"(?!\S)|( +)|[^ ]+)re");
+    QString quoted;
+    for (const QRegularExpressionMatch &match : piece.globalMatch(options)) {
+        if (match.hasCaptured(2))
+            quoted += quoteword(match.captured(1) + match.captured(2));
+        else
+            quoted += match.hasCaptured(3) ? match.captured() : quoteword(match.captured());
+    }
+    return quoted;
+}
+
+QString titleof(const bootentry &entry)
+{
+    return QString(entry.label).remove('^');
+}
+
+QString quotetitle(const QString &title)
+{
+    static const QRegularExpression special(R"(([\\"$]))");
+    // A title that begins with "-" would be read as an option of the command.
+    return (title.startsWith('-') ? "-- \"" : "\"") + QString(title).replace(special, R"(\\1)") + '"';
+}
+
+QByteArray grub2text(const QString &rootname, const defaultentry &entry, const bootentrylist &extras)
+{
+    QString text = QString("menuentry \"Brinvale\" {\n\tset root=%1\n\t%2 %3 %4 %5\n\t%6 %7 %8\n}\n")
+                       .arg(rootname, QString(entry.kernelkw).replace("kernel", "linux"), entry.kernelarg,
+                            quoteword(entry.kernelfile), quoteoptions(entry.bootoptions), entry.initrdkw,
+                            quoteword(entry.initrdfile), entry.initrdarg);
+    for (const bootentry &extra : extras) {
+        text += QString("\nmenuentry %1 {\n\tset root=%2\n\tlinux %3 %4\n")
+                    .arg(quotetitle(titleof(extra)), rootname, quoteword(extra.kernel),
+                         quoteoptions(extra.options));
+        if (!extra.initrd.isEmpty())
+            text += "\tinitrd " + quoteword(extra.initrd) + '\n';
+        text += "}\n";
+    }
+    return text.toLocal8Bit() + '\n';
+}
+
+QByteArray grub1text(const QString &rootname, const defaultentry &entry, const bootentrylist &extras)
+{
+    QString text = QString("title Brinvale\nroot %1\n%2 %3 %4 %5\n%6 %7 %8\nboot\n")
+                       .arg(rootname, entry.kernelkw, entry.kernelarg, entry.kernelfile, entry.bootoptions,
+                            entry.initrdkw, entry.initrdfile, entry.initrdarg);
+    for (const bootentry &extra : extras) {
+        text += QString("\ntitle %1\nroot %2\nkernel %3 %4\n")
+                    .arg(titleof(extra), rootname, extra.kernel, extra.options);
+        if (!extra.initrd.isEmpty())
+            text += "initrd " + extra.initrd + '\n';
+        text += "boot\n";
+    }
+    return text.toLocal8Bit() + '\n';
+}
+
+} // namespace
+
+const grubformat grub2format{
+    .path = "/boot/grub/grub.cfg",
+    .ourtitle = "menuentry \"Brinvale\" {",
+    .rootname = grub2rootname,
+    .prepare = preparegrub2,
+    .entries = grub2text,
+    .entriespattern = R"(\n\nmenuentry "Brinvale" \{\n(\t.*\n){3}\}\n)"
+                      R"((\nmenuentry .* \{\n\tset root=.*\n\tlinux .*\n(\tinitrd .*\n)?\}\n)*\n)",
+};
+
+const grubformat grub1format{
+    .path = "/boot/grub/menu.lst",
+    .ourtitle = "title Brinvale",
+    .rootname = grub1rootname,
+    .prepare = preparegrub1,
+    .entries = grub1text,
+    .entriespattern = R"(\n\ntitle Brinvale\n(.*\n){3}boot\n)"
+                      R"((\ntitle .*\nroot .*\nkernel .*\n(initrd .*\n)?boot\n)*\n)",
+};
+
+int devdiskindex(const QString &device)
+{
+    static const QRegularExpression lettered("/(?:sd|hd|vd|xvd)([a-z]{1,3})$");
+    static const QRegularExpression numbered(R"(/(?:mmcblk(\d+)|nvme(\d+)n(\d+))$)");
+    const QString disk = locatepartition(device).disk;
+
+    if (const auto match = lettered.match(disk); match.hasMatch()) {
+        // sda to sdz, then sdaa and on.
+        constexpr int letters = 26;
+        int number = 0;
+        for (const QChar letter : match.captured(1))
+            number = number * letters + letterindex(letter) + 1;
+        return number - 1;
+    }
+    const auto match = numbered.match(disk);
+    if (!match.hasMatch())
+        return -1;
+    // NVMe counts its controllers from 0 and the disks of each from 1.
+    return match.hasCaptured(1) ? match.captured(1).toInt()
+                                : match.captured(2).toInt() + match.captured(3).toInt() - 1;
+}
+
+int devpartindex(const QString &device)
+{
+    return locatepartition(device).number - 1;
+}
+
+QString grub2rootname(const QString &device)
+{
+    return drivename(device, 1);
+}
+
+QString grub1rootname(const QString &device)
+{
+    return drivename(device, 0);
+}
+
+bool holdsourentry(const grubformat &format, const QByteArray &text)
+{
+    return text.split('\n').contains(format.ourtitle);
+}
+
+QByteArray withoutentries(const grubformat &format, const QByteArray &text)
+{
+    return QString::fromLatin1(text).remove(QRegularExpression(format.entriespattern)).toLatin1();
+}

@@ -1,0 +1,160 @@
+#include "install/syslinux.h"
+
+#include "core/texts.h"
+#include "install/fat.h"
+#include "install/mbr.h"
+#include "system/devices.h"
+#include "system/files.h"
+#include "system/process.h"
+#include "system/prompts.h"
+
+#include <QFileInfo>
+
+namespace {
+
+outcome writeinstaller(const QString &resource, const QString &path)
+{
+    constexpr mode_t executable = 0755;
+    const auto program = readfile(":/" + resource);
+    return program ? replacefile(path, program.value, executable) : outcome(program);
+}
+
+// extlinux opens its files by name, and would write through a link that lies there.
+outcome removeloaderlinks(const QString &targetdir)
+{
+    for (const char *name : {"ldlinux.sys", "ldlinux.c32", "extlinux.sys"}) {
+        const QString path = targetdir + name;
+        if (auto done = QFileInfo(path).isSymLink() ? removepath(path) : outcome{}; !done)
+            return done;
+    }
+    return {};
+}
+
+outcome writebootsector(frontend &ui, const toolpaths &tools, const targetinfo &target, bool useextlinux)
+{
+    if (useextlinux)
+        ui.say(richtext(uitext::tr("Installing extlinux to %1"), target.targetdevice));
+    if (auto done = useextlinux ? removeloaderlinks(target.targetdir) : reserveentries(target.targetdir);
+        !done)
+        return done;
+
+    const processresult installed = useextlinux ? runexternapp(tools.extlinuxpath, {"-i", target.targetdir})
+                                                : runexternapp(tools.syslinuxpath, {target.targetdevice});
+    if (installed.succeeded())
+        return {};
+    return failure(uitext::tr("Could not install the boot loader on %1.").arg(target.targetdevice),
+                   installed.complaint());
+}
+
+outcome writemodules(frontend &ui, runflags &flags, const QString &directory)
+{
+    for (const char *name : {"menu.c32", "libutil.c32", "libcom32.c32"}) {
+        if (auto done = saveresource(ui, flags, name, directory + name); !done)
+            return done;
+    }
+    return {};
+}
+
+outcome writeownmenu(frontend &ui, runflags &flags, const QString &targetdir, const QString &menu,
+                     bool useextlinux)
+{
+    if (auto done = writetextfile(menu, targetdir + "syslinux.cfg"); !done)
+        return done;
+    // On FAT too the loader prefers an extlinux.conf, so an old one must not stay as it is.
+    if (const QString twin = targetdir + "extlinux.conf"; useextlinux || pathexists(twin)) {
+        if (auto done = writetextfile(menu, twin); !done)
+            return done;
+    }
+    return writemodules(ui, flags, targetdir);
+}
+
+outcome copyifmissing(const QString &source, const QString &destination)
+{
+    if (QFileInfo(destination).isFile())
+        return {};
+    const auto contents = readfile(source);
+    return contents ? replacefile(destination, contents.value) : outcome(contents);
+}
+
+QString menuentry(const QString &name, const bootentry &entry, const QString &initrdappend)
+{
+    return QString("\nlabel %1\nmenu label %2\nkernel %3\nappend %4%5 %6\n")
+        .arg(name, entry.label, entry.kernel, entry.initrd.isEmpty() ? QString() : initrdappend, entry.initrd,
+             entry.options);
+}
+
+} // namespace
+
+QString syslinuxmenu(const defaultentry &entry, const bootentrylist &extraentries)
+{
+    QString menu = "default menu.c32\nprompt 0\nmenu title Brinvale\ntimeout 100\n";
+    menu += menuentry("brinvaledefault", {entry.kernelfile, entry.initrdfile, "Default", entry.bootoptions},
+                      entry.initrdappend);
+    for (qsizetype i = 0; i < extraentries.size(); ++i)
+        menu += menuentry("brventry" + QString::number(i), extraentries[i], "initrd=");
+    return menu;
+}
+
+outcome adaptimagecfg(frontend &ui, runflags &flags, const QString &targetdir, const QString &cfgfile,
+                      bool useextlinux)
+{
+    const QString folder = cfgfile.left(cfgfile.lastIndexOf('/') + 1);
+    const QString directory = targetdir + folder;
+    if (!liesinside(targetdir, directory))
+        return cannotwrite(targetdir + cfgfile, {});
+    if (auto done = writemodules(ui, flags, directory); !done)
+        return done;
+
+    // The image's graphical menu module belongs to its own release of the loader, not to ours.
+    const auto usemenumodule = [&](const QString &path) {
+        static const QRegularExpression vesamenu(R"(\S{0,}vesamenu.c32)");
+        return regexreplacefile(path, vesamenu, '/' + folder + "menu.c32");
+    };
+    const QString syslinuxcfg = directory + "syslinux.cfg";
+    if (auto done = copyifmissing(targetdir + cfgfile, syslinuxcfg); !done)
+        return done;
+    if (auto done = usemenumodule(syslinuxcfg); !done)
+        return done;
+
+    // Where there is an extlinux.conf, that is the file the loader reads, on any file system.
+    const QString extlinuxconf = directory + "extlinux.conf";
+    if (useextlinux || QFileInfo(extlinuxconf).isFile()) {
+        if (auto done = copyifmissing(syslinuxcfg, extlinuxconf); !done)
+            return done;
+        if (auto done = usemenumodule(extlinuxconf); !done)
+            return done;
+    }
+    // A convenience for systems that look there; the loader does without it.
+    if (useextlinux && folder.contains("syslinux"))
+        QFile::link("syslinux", targetdir + folder.chopped(1).replace("syslinux", "extlinux"));
+    return {};
+}
+
+outcome installsyslinux(frontend &ui, const toolpaths &tools, runflags &flags, const targetinfo &target,
+                        const defaultentry &entry, const imagefacts &found)
+{
+    ui.say(richtext(uitext::tr("Installing syslinux to %1"), target.targetdevice));
+    if (auto done = writeinstaller("brvsylnx", tools.syslinuxpath); !done)
+        return done;
+    if (auto done = writeinstaller("brvexlnx", tools.extlinuxpath); !done)
+        return done;
+
+    const bool useextlinux = holdsext(tools, target.targetdevice);
+    if (auto done = writebootsector(ui, tools, target, useextlinux); !done)
+        return done;
+    if (target.targetdisk != target.targetdevice) {
+        if (auto done = markactive(tools, target); !done)
+            return done;
+        if (auto done = writembrcode(target.targetdisk); !done)
+            return done;
+    }
+
+    if (!found.useimagecfg)
+        return writeownmenu(ui, flags, target.targetdir, syslinuxmenu(entry, found.extraentries),
+                            useextlinux);
+    for (const QString &cfgfile : found.imagecfgfiles) {
+        if (auto done = adaptimagecfg(ui, flags, target.targetdir, cfgfile, useextlinux); !done)
+            return done;
+    }
+    return {};
+}

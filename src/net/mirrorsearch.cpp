@@ -1,0 +1,70 @@
+#include "net/mirrorsearch.h"
+
+#include "core/texts.h"
+#include "net/remotedir.h"
+
+#include <QRegularExpression>
+#include <QUrl>
+
+#include <algorithm>
+
+namespace {
+
+// Returns the whole address of the directory's best file.
+filematch searchonedir(frontend &ui, QString dirurl, const mirrorquery &query)
+{
+    if (!dirurl.endsWith('/'))
+        dirurl += '/';
+    ui.say(richtext(uitext::tr("Searching in <a href=\"%1\">%1</a>"), dirurl));
+    filematch best = bestfilematch(listremotedir(dirurl, query.filter), query.patterns);
+
+    if (dirurl.startsWith("ftp")) {
+        // A name from a listing is no address yet: it may hold "#", "?" or "%".
+        best.name = dirurl + QUrl::toPercentEncoding(best.name, "+,=@()");
+    } else if (best.name.startsWith("//") || !QUrl(best.name).isRelative()) {
+        best.name = resolveurl(dirurl, best.name);
+    } else {
+        if (best.name.startsWith('/'))
+            dirurl = dirurl.section('/', 0, 2); // scheme and host
+        best.name.prepend(dirurl);
+    }
+    ui.setstatus(statusline::pdesc2,
+                 richtext(uitext::tr("%1/%2 matches in <a href=\"%3\">%3</a>"), QString::number(best.count),
+                          QString::number(query.patterns.size()), dirurl));
+    return best;
+}
+
+} // namespace
+
+QString searchmirrorlist(frontend &ui, const mirrorquery &query)
+{
+    filematch best;
+    for (const QString &dirurl : query.dirurls) {
+        if (dirurl.isEmpty())
+            continue;
+        const filematch found = searchonedir(ui, dirurl, query);
+        if (found.count == query.patterns.size())
+            return found.name;
+        if (found.count > best.count)
+            best = found;
+    }
+    return best.name;
+}
+
+filematch bestfilematch(const QStringList &names, const QStringList &patterns)
+{
+    QList<QRegularExpression> compiled;
+    for (const QString &pattern : patterns)
+        compiled << QRegularExpression(pattern, QRegularExpression::CaseInsensitiveOption);
+
+    filematch best;
+    for (const QString &name : names) {
+        const QString basename = name.section('/', -1);
+        const qsizetype count =
+            std::count_if(compiled.cbegin(), compiled.cend(),
+                          [&](const QRegularExpression &pattern) { return basename.contains(pattern); });
+        if (count >= best.count)
+            best = {name, count};
+    }
+    return best;
+}

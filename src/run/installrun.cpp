@@ -1,0 +1,92 @@
+#include "run/installrun.h"
+
+#include "core/texts.h"
+#include "image/owncfg.h"
+#include "install/bootloader.h"
+#include "install/finish.h"
+#include "install/marker.h"
+#include "run/target.h"
+#include "system/prompts.h"
+#include "system/tempfiles.h"
+
+#include <algorithm>
+
+outcome installrun::executeinstall(const userchoices &choices)
+{
+    ui.startstep(progressstep::download);
+    ui.setbar(0);
+    if (auto done = workouttarget(tools, choices, target, entry); !done)
+        return done;
+
+    const privatedir scratch(tools.tempdirpath);
+    if (auto done = scratch.made(); !done)
+        return done;
+    scratchdir = scratch.path();
+
+    outcome done = nameunwritten(runsteps(choices));
+    if (!done) {
+        if (const outcome marked = markleftovers(target); !marked)
+            done.detail += '\n' + marked.fulltext();
+        return done;
+    }
+    ui.endstep(progressstep::bootloader);
+    ui.startstep(progressstep::complete);
+    return {ending::done, rebootmessage(target, rebootnote)};
+}
+
+outcome installrun::runsteps(const userchoices &choices)
+{
+    // After a "No" the file stays for now, and the source decides what becomes of it.
+    for (const char *name : {kernelname, initrdname}) {
+        if (auto done = confirmoverwrite(ui, flags, target.targetdir + name); !done)
+            return done;
+    }
+    if (auto done = takesource(choices); !done)
+        return done;
+
+    ui.endstep(progressstep::download);
+    ui.endstep(progressstep::extract);
+    ui.startstep(progressstep::bootloader);
+    ui.setbar(0);
+
+    if (target.persistmb > 0 && !found.saltimage) {
+        entry.bootoptions += " persistent";
+        for (bootentry &extra : found.extraentries)
+            extra.options += " persistent";
+    }
+
+    // The machine's own menu is not touched for entries that cannot boot.
+    outcome bootable = checkmenu();
+    if (!bootable && target.isharddisk())
+        return bootable;
+    if (auto done = installbootloader(ui, tools, flags, target, entry, found); !done)
+        return done;
+    if (auto done = finishinstall(ui, tools, flags, target, found); !done)
+        return done;
+    return bootable;
+}
+
+outcome installrun::checkmenu() const
+{
+    const QStringList &cfgfiles = found.imagecfgfiles;
+    const bool bootable =
+        found.useimagecfg
+            ? std::any_of(cfgfiles.begin(), cfgfiles.end(),
+                          [this](const QString &cfgfile) { return owncfgboots(target.targetdir, cfgfile); })
+            : haskernel(target, entry, found.extraentries);
+    if (bootable)
+        return {};
+    return failure(uitext::tr("No entry of the boot menu has its kernel on %1.").arg(target.targetdevice));
+}
+
+// Members that could not be written come first: a later failure is most likely their consequence.
+outcome installrun::nameunwritten(const outcome &later) const
+{
+    if (found.unwritten.isEmpty() || later.kind == ending::abandoned)
+        return later;
+    QStringList reasons = found.complaints;
+    reasons.removeDuplicates();
+    return failure(uitext::tr("These files could not be written to %1: %2")
+                       .arg(target.targetmount, firstfew(found.unwritten).join(", ")),
+                   (firstfew(reasons) << later.fulltext()).join('\n'));
+}

@@ -1,0 +1,49 @@
+// One installation, from the user's choices to a bootable target.
+#pragma once
+
+#include "core/frontend.h"
+#include "core/outcome.h"
+#include "core/runstate.h"
+#include "run/choices.h"
+#include "run/recipe.h"
+
+class installrun {
+public:
+    installrun(frontend &ui, const toolpaths &tools, runflags &flags, targetinfo &target, defaultentry &entry,
+               imagefacts &found)
+        : ui(ui), tools(tools), flags(flags), target(target), entry(entry), found(found)
+    {
+    }
+
+    // The outcome's text is what the final page shows, after a good run too.
+    outcome executeinstall(const userchoices &choices);
+
+private:
+    // installrun.cpp
+    outcome runsteps(const userchoices &choices);
+    outcome checkmenu() const;
+    outcome nameunwritten(const outcome &later) const;
+
+    // sources.cpp
+    outcome takesource(const userchoices &choices);
+    outcome takediskimage(const userchoices &choices);
+    outcome takecustom(const userchoices &choices);
+    outcome takedistribution(const userchoices &choices);
+    outcome carryout(const recipeplan &plan);
+    outcome takebootfile(const QString &source, const QString &name);
+    outcome download(const filesource &source, const QString &destfile, qint64 minsize = smallestdownload);
+    outcome reportdownloadfail(const outcome &problem) const;
+    outcome extract(const QString &image);
+    outcome savememdisk();
+
+    frontend &ui;
+    const toolpaths &tools;
+    runflags &flags;
+    targetinfo &target;
+    defaultentry &entry;
+    imagefacts &found;
+
+    QString scratchdir; // private, inside `tempdirpath`
+    distrochoice chosen;
+    QString rebootnote;
+};

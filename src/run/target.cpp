@@ -1,0 +1,48 @@
+#include "run/target.h"
+
+#include "core/texts.h"
+#include "install/grub.h"
+#include "system/devices.h"
+#include "system/files.h"
+
+#include <unistd.h>
+
+outcome workouttarget(const toolpaths &tools, const userchoices &choices, targetinfo &target,
+                      defaultentry &entry)
+{
+    target.targettype = choices.targettype;
+    target.persistmb = choices.persistmb;
+
+    // The boot files' directory, as seen from the target's root and from their partition's.
+    QString installsubdir;
+    QString bootprefix;
+    if (target.isharddisk()) {
+        target.targetmount = "/";
+        installsubdir = "boot/";
+        target.targetdevice = deviceofmount("/boot");
+        if (target.targetdevice == notfound) {
+            target.targetdevice = deviceofmount("/");
+            bootprefix = installsubdir;
+        }
+        if (auto done = checkgrubtarget(target); !done)
+            return done;
+    } else {
+        target.targetdevice = choices.drive;
+        const QString mountpoint = mountpointof(target.targetdevice);
+        if (mountpoint == notmounted)
+            return failure(uitext::tr("%1 not mounted").arg(target.targetdevice));
+        target.targetmount = mountpoint + '/';
+    }
+    target.targetdevid = getdevid(tools, target.targetdevice);
+    target.targetdisk = locatepartition(target.targetdevice).disk;
+    target.targetdir = target.targetmount + installsubdir;
+
+    entry.kernelkw = "kernel";
+    entry.kernelfile = '/' + bootprefix + kernelname;
+    entry.initrdkw = "initrd";
+    entry.initrdappend = "initrd=";
+    entry.initrdfile = '/' + bootprefix + initrdname;
+
+    return ::access(QFile::encodeName(target.targetdir), W_OK) == 0 ? outcome{}
+                                                                    : cannotwrite(target.targetdir);
+}

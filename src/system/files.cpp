@@ -1,0 +1,252 @@
+#include "system/files.h"
+
+#include "core/texts.h"
+#include "system/process.h"
+#include "system/tempfiles.h"
+#include "system/worker.h"
+
+#include <QDir>
+#include <QSemaphore>
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+outcome flushnow(const QString &directory)
+{
+    const int handle = ::open(QFile::encodeName(directory), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        return cannotwrite(directory);
+    outcome flushed = ::syncfs(handle) == 0 ? outcome{} : cannotwrite(directory);
+    ::close(handle);
+    return flushed;
+}
+
+outcome writenewfile(QFile &file, const QByteArray &contents, std::optional<mode_t> mode,
+                     const QString &shownpath)
+{
+    if (mode && ::fchmod(file.handle(), *mode) != 0)
+        return cannotwrite(shownpath);
+    if (!writeall(file, contents))
+        return cannotwrite(shownpath, file.errorString());
+    outcome flushed;
+    offthread([&] {
+        if (::fsync(file.handle()) != 0)
+            flushed = cannotwrite(shownpath);
+    });
+    return flushed;
+}
+
+} // namespace
+
+QString lasterror()
+{
+    return qt_error_string(errno);
+}
+
+outcome cannotread(const QString &path, const QString &detail)
+{
+    return failure(uitext::tr("Could not read %1.").arg(path), detail);
+}
+
+outcome cannotwrite(const QString &path, const QString &detail)
+{
+    return failure(uitext::tr("Could not write %1.").arg(path), detail);
+}
+
+outcome cannotremove(const QString &path, const QString &detail)
+{
+    return failure(uitext::tr("Could not remove %1.").arg(path), detail);
+}
+
+bool pathexists(const QString &path)
+{
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path), &status) == 0;
+}
+
+bool liesinside(const QString &root, const QString &directory)
+{
+    QString existing = QDir::cleanPath(directory);
+    while (!pathexists(existing) && existing.contains('/'))
+        existing = QFileInfo(existing).path();
+    const QString realroot = QFileInfo(root).canonicalFilePath();
+    const QString real = QFileInfo(existing).canonicalFilePath();
+    if (realroot.isEmpty() || real.isEmpty())
+        return false;
+    return realroot == "/" || real == realroot || real.startsWith(realroot + '/');
+}
+
+void syncall()
+{
+    runexternapp("sync");
+}
+
+outcome flushfilesystem(const QString &directory)
+{
+    outcome flushed;
+    offthread([&] { flushed = flushnow(directory); });
+    return flushed;
+}
+
+outcome flushduring(const QString &directory, const std::function<void()> &work)
+{
+    constexpr int pausems = 100;
+    QSemaphore finished;
+    outcome flushed;
+    const std::unique_ptr<QThread> flusher(QThread::create([&] {
+        while (flushed && !finished.tryAcquire(1, pausems))
+            flushed = flushnow(directory);
+    }));
+    flusher->start();
+    work();
+    finished.release();
+    offthread([&] { flusher->wait(); });
+    return flushed;
+}
+
+outcome removepath(const QString &path)
+{
+    // unlink() needs no write permission on the file itself, so no mode is ever changed.
+    if (pathexists(path) && ::unlink(QFile::encodeName(path)) != 0)
+        return cannotremove(path);
+    return {};
+}
+
+outcome removepathsync(const QString &path)
+{
+    if (!pathexists(path))
+        return {};
+    outcome done = removepath(path);
+    syncall();
+    return done;
+}
+
+outcome removefilesync(const QFile &file)
+{
+    return removepathsync(file.fileName());
+}
+
+outcome removedirwithfiles(const QString &directory)
+{
+    for (const QString &name : QDir(directory).entryList(QDir::Files, QDir::Unsorted)) {
+        if (auto done = removepath(directory + '/' + name); !done)
+            return done;
+    }
+    return ::rmdir(QFile::encodeName(directory)) == 0 ? outcome{} : cannotremove(directory);
+}
+
+outcome renamepath(const QString &source, const QString &destination)
+{
+    if (::rename(QFile::encodeName(source), QFile::encodeName(destination)) != 0)
+        return cannotwrite(destination);
+    return {};
+}
+
+outcome movepathsync(const QString &source, const QString &destination)
+{
+    outcome done = renamepath(source, destination);
+    syncall();
+    return done;
+}
+
+outcome movefilesync(QFile &source, const QFile &destination)
+{
+    source.close();
+    outcome done = movepathsync(source.fileName(), destination.fileName());
+    if (done)
+        source.setFileName(destination.fileName());
+    return done;
+}
+
+bool writeall(QFile &file, QByteArrayView data)
+{
+    while (!data.isEmpty()) {
+        const qint64 written = file.write(data.data(), data.size());
+        if (written <= 0)
+            return false;
+        data = data.sliced(written);
+    }
+    return file.flush();
+}
+
+result<QByteArray> readfile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return cannotread(path, file.errorString());
+    const QByteArray contents = file.readAll();
+    if (file.error() != QFile::NoError)
+        return cannotread(path, file.errorString());
+    return contents;
+}
+
+std::optional<mode_t> modeof(const QString &path)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(path), &status) != 0)
+        return {};
+    return status.st_mode & ALLPERMS;
+}
+
+outcome replacefile(const QString &path, const QByteArray &contents, std::optional<mode_t> mode)
+{
+    randtmpfile beside(QFileInfo(path).absolutePath() + '/', "cfg");
+    if (!beside.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        return cannotwrite(path, beside.errorString());
+    outcome done = writenewfile(beside, contents, mode, path);
+    beside.close();
+    if (done)
+        done = renamepath(beside.fileName(), path);
+    if (!done)
+        beside.remove();
+    return done;
+}
+
+outcome writetextfile(const QString &text, const QString &path)
+{
+    return replacefile(path, text.toLocal8Bit() + '\n');
+}
+
+outcome regexreplacefile(const QString &path, const QRegularExpression &pattern, const QString &replacement)
+{
+    const auto contents = readfile(path);
+    if (!contents)
+        return contents;
+
+    // Read as Latin-1, every byte comes back as it was, whatever the file's real encoding.
+    QStringList lines = QString::fromLatin1(contents.value).split('\n');
+    if (lines.last().isEmpty())
+        lines.removeLast();
+    QByteArray rewritten;
+    for (QString &line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+        rewritten += line.replace(pattern, replacement).toLatin1() + '\n';
+    }
+    return replacefile(path, rewritten);
+}
+
+QStringList makepathtree(const QString &base, const QStringList &directories)
+{
+    const QDir basedir(base);
+    QStringList created;
+    for (const QString &directory : directories) {
+        keeppainting();
+        if (liesinside(base, base + '/' + directory) && basedir.mkdir("./" + directory))
+            created << directory;
+    }
+    return created;
+}
+
+QStringList regexcapturelist(const QRegularExpression &pattern, const QString &text)
+{
+    QStringList captures;
+    for (const QRegularExpressionMatch &match : pattern.globalMatch(text))
+        captures << match.captured(1);
+    return captures;
+}

@@ -1,0 +1,64 @@
+// File operations that report their failures and never write through a link at their destination.
+#pragma once
+
+#include "core/outcome.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <functional>
+#include <optional>
+#include <sys/types.h>
+
+// The failures of file operations. `detail` defaults to the words for the current errno.
+QString lasterror();
+outcome cannotread(const QString &path, const QString &detail = lasterror());
+outcome cannotwrite(const QString &path, const QString &detail = lasterror());
+outcome cannotremove(const QString &path, const QString &detail = lasterror());
+
+// Unlike QFile::exists, true for a dangling link too.
+bool pathexists(const QString &path);
+
+// Whether `directory`, existing or still to be made, lies in `root` once links are followed.
+bool liesinside(const QString &root, const QString &directory);
+
+// Runs "sync".
+void syncall();
+// Unlike "sync", tells when the file system that holds `directory` has lost data on the way.
+outcome flushfilesystem(const QString &directory);
+// Keeps flushing that file system while `work` runs, so that the drive is not idle until the end.
+outcome flushduring(const QString &directory, const std::function<void()> &work);
+
+// Removes a file or a link; a missing one is no failure.
+outcome removepath(const QString &path);
+outcome removepathsync(const QString &path);
+outcome removefilesync(const QFile &file);
+// Removes the plain files directly inside, then the directory itself if that leaves it empty.
+outcome removedirwithfiles(const QString &directory);
+
+// Renames within one file system, replacing the destination in the same step.
+outcome renamepath(const QString &source, const QString &destination);
+outcome movepathsync(const QString &source, const QString &destination);
+outcome movefilesync(QFile &source, const QFile &destination);
+
+// Unlike QFile::write, goes on after a short write, so that a failure leaves its reason in the file.
+bool writeall(QFile &file, QByteArrayView data);
+
+result<QByteArray> readfile(const QString &path);
+// The permission bits of the file, or of what a link leads to.
+std::optional<mode_t> modeof(const QString &path);
+
+// Writes beside the file, flushes and renames, so that it is whole or unchanged whatever happens.
+// A link at `path` is replaced, not followed.
+outcome replacefile(const QString &path, const QByteArray &contents, std::optional<mode_t> mode = {});
+// The text and one line end.
+outcome writetextfile(const QString &text, const QString &path);
+// Replaces the pattern's matches line by line; every line ends in "\n" afterwards.
+outcome regexreplacefile(const QString &path, const QRegularExpression &pattern, const QString &replacement);
+
+// Creates each directory inside `base`, one level at a time, and returns those that it created.
+QStringList makepathtree(const QString &base, const QStringList &directories);
+
+// The first capture of every match.
+QStringList regexcapturelist(const QRegularExpression &pattern, const QString &text);

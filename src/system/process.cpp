@@ -1,0 +1,150 @@
+#include "system/process.h"
+
+#include "system/worker.h"
+
+#include <QFile>
+#include <QMutex>
+#include <QProcess>
+#include <QSet>
+#include <QWaitCondition>
+
+#include <csignal>
+
+namespace {
+
+struct {
+    QMutex lock;
+    QWaitCondition ended;
+    QSet<pid_t> ids;
+} watched;
+
+QString decode(const QByteArray &bytes)
+{
+    return QFile::decodeName(bytes.constData());
+}
+
+class callexternappT : public QThread {
+public:
+    QString progpath;
+    QStringList progargs;
+    linewatcher watcher;
+    processresult progoutput;
+
+protected:
+    virtual void feed(QProcess & /*process*/) {}
+
+    void run() override
+    {
+        QProcess process;
+        process.start(progpath, progargs);
+        if (!process.waitForStarted(-1)) {
+            progoutput.errors = progpath + ": " + process.errorString();
+            return;
+        }
+        feed(process);
+        process.closeWriteChannel();
+        if (watcher)
+            watch(process);
+        process.waitForFinished(-1);
+
+        using enum processresult::state;
+        progoutput = {process.exitStatus() == QProcess::NormalExit ? exited : crashed, process.exitCode(),
+                      decode(process.readAllStandardOutput()), decode(process.readAllStandardError())};
+    }
+
+private:
+    void watch(QProcess &process)
+    {
+        const auto id = static_cast<pid_t>(process.processId());
+        {
+            const QMutexLocker guard(&watched.lock);
+            watched.ids.insert(id);
+        }
+        process.setReadChannel(QProcess::StandardError);
+        while (process.state() != QProcess::NotRunning) {
+            // Lines come by the thousand; gathering them spares the window a repaint for each.
+            constexpr int gatherms = 40;
+            process.waitForFinished(gatherms);
+            passlines(process);
+        }
+
+        const QMutexLocker guard(&watched.lock);
+        watched.ids.remove(id);
+        watched.ended.wakeAll();
+    }
+
+    void passlines(QProcess &process)
+    {
+        QStringList lines;
+        while (process.canReadLine())
+            lines << decode(process.readLine().chopped(1));
+        // This object lives in the calling thread, so the call is queued there.
+        QMetaObject::invokeMethod(this, [this, lines] {
+            for (const QString &line : lines)
+                watcher(line);
+        });
+    }
+};
+
+class callexternappWriteToStdinT : public callexternappT {
+public:
+    QString proginput;
+
+protected:
+    void feed(QProcess &process) override { process.write(proginput.toLatin1().constData()); }
+};
+
+processresult runprogram(callexternappT &worker, const QString &program, const QStringList &arguments)
+{
+    worker.progpath = program;
+    worker.progargs = arguments;
+    runworker(worker);
+    return worker.progoutput;
+}
+
+} // namespace
+
+QString processresult::complaint() const
+{
+    const QString words = (errors.trimmed().isEmpty() ? output : errors).trimmed();
+    if (end == state::crashed)
+        return (words + QString("\n(signal %1)").arg(exitcode)).trimmed();
+    return words.isEmpty() ? QString("(exit status %1)").arg(exitcode) : words;
+}
+
+processresult runexternapp(const QString &program, const QStringList &arguments)
+{
+    return watchexternapp(program, arguments, nullptr);
+}
+
+processresult runexternappwithinput(const QString &program, const QStringList &arguments,
+                                    const QString &input)
+{
+    callexternappWriteToStdinT worker;
+    worker.proginput = input;
+    return runprogram(worker, program, arguments);
+}
+
+processresult watchexternapp(const QString &program, const QStringList &arguments, const linewatcher &watcher)
+{
+    callexternappT worker;
+    worker.watcher = watcher;
+    return runprogram(worker, program, arguments);
+}
+
+void stopwatchedapps()
+{
+    // A process stuck on a dead drive cannot be killed; it must not hold up the exit.
+    const QDeadlineTimer patience(std::chrono::seconds(2));
+    const QMutexLocker guard(&watched.lock);
+    for (const pid_t id : std::as_const(watched.ids))
+        ::kill(id, SIGKILL);
+    while (!watched.ids.isEmpty() && !patience.hasExpired())
+        watched.ended.wait(&watched.lock, patience);
+}
+
+QString locatecommand(const QString &name)
+{
+    const QString path = runexternapp("which", {name}).output.trimmed();
+    return QFile::exists(path) ? path : commandnotfound;
+}

@@ -1,0 +1,34 @@
+// Temporary names, the private directories they lie in, and the exit that clears those away.
+#pragma once
+
+#include "core/outcome.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+// A name that nothing has yet in `directory` (which ends in "/"). Creates nothing.
+QString randtmpname(const QString &directory, const QString &extension);
+
+class randtmpfile : public QFile {
+public:
+    randtmpfile(const QString &directory, const QString &extension) : QFile(randtmpname(directory, extension))
+    {
+    }
+};
+
+// A directory of mode 0700 that goes, with its contents, when the object does or the process ends.
+class privatedir {
+public:
+    explicit privatedir(const QString &parent);
+    ~privatedir();
+
+    outcome made() const;
+    QString path() const { return directory.path() + '/'; }
+
+private:
+    QString parentpath;
+    QTemporaryDir directory;
+};
+
+// Ends the process at once, from whatever depth of the run, leaving no private directory behind.
+[[noreturn]] void quitprocess(int status);

@@ -1,0 +1,249 @@
+#include "support.h"
+
+#include "image/extractor.h"
+
+// The real 7-Zip on real images, which each case makes from the folder "tree".
+class extractortest : public QObject {
+    Q_OBJECT
+
+    const QString iso = "xorriso -as mkisofs -quiet -R -o image tree";
+    const QStringList livefiles{"casper/initrd.lz", "casper/vmlinuz", "isolinux/isolinux.cfg"};
+
+    recorder ui;
+    runflags flags;
+    targetinfo target;
+    defaultentry entry;
+    imagefacts found;
+
+    outcome extract(const QString &makeimage)
+    {
+        shell(makeimage);
+        return extractimage(ui, realtools(), flags, target, entry, found, QDir::currentPath() + "/scratch/",
+                            "image");
+    }
+
+    static QStringList listed(const QString &path)
+    {
+        return QString::fromUtf8(contentsof(path)).split('\n', Qt::SkipEmptyParts);
+    }
+
+    void useharddisk()
+    {
+        target.targettype = harddisktype();
+        target.targetdir = mountdrive("drive/boot");
+    }
+
+private slots:
+    void init()
+    {
+        enterfreshdir();
+        const QString drive = mountdrive("drive", "8M");
+        ui = {};
+        flags = {};
+        target = {usbdrivetype(), drive, drive, "/dev/sdb1", "/dev/sdb", "UUID=1"};
+        entry = {"kernel", "", "/brvkern", "", "initrd", "/brvinit", "", "initrd="};
+        found = {};
+        put("tree/casper/vmlinuz", QByteArray(700000, 'k'));
+        put("tree/casper/initrd.lz", QByteArray(200000, 'i'));
+        put("tree/isolinux/isolinux.cfg",
+            "label Live\nkernel /casper/vmlinuz\nappend initrd=initrd.lz root=CDLABEL=x");
+        put("outside/victim", "precious");
+        QDir().mkdir("scratch");
+    }
+
+    void cleanup() { QCOMPARE(shell("cd outside; grep -r . ."), "./victim:precious"); }
+
+    void everywrappinggivesthesamedrive_data()
+    {
+        QTest::addColumn<QString>("makeimage");
+        const QString inner = iso + "; mv image in.iso; ";
+        QTest::newRow("plain") << iso;
+        QTest::newRow("top directory") << "mkdir top; mv tree top/distro; mv top tree; " + iso;
+        QTest::newRow("gzip") << inner + "gzip -c in.iso >image";
+        QTest::newRow("xz") << inner + "xz -c in.iso >image";
+        QTest::newRow("bzip2") << inner + "bzip2 -c in.iso >image";
+        QTest::newRow("7z") << inner + "7z a in.7z in.iso; mv in.7z image";
+        QTest::newRow("wrapped") << inner + "touch notes; tar -cf image notes in.iso";
+        QTest::newRow("7z of the tree") << "cd tree; 7z a ../in.7z .; mv ../in.7z ../image";
+        QTest::newRow("tar.xz of the tree") << "tar -C tree --sort=name -cJf image .";
+    }
+
+    void everywrappinggivesthesamedrive()
+    {
+        QFETCH(QString, makeimage);
+        VERIFY_DONE(extract(makeimage));
+        QCOMPARE(treeof("drive").join(' '),
+                 "brvfilel.txt brvinit brvkern brvpathl.txt casper/ casper/initrd.lz "
+                 "casper/vmlinuz isolinux/ isolinux/isolinux.cfg");
+        QCOMPARE(contentsof("drive/brvkern"), QByteArray(700000, 'k'));
+        QCOMPARE(contentsof("drive/brvinit"), QByteArray(200000, 'i'));
+        QCOMPARE(listed("drive/brvfilel.txt"), livefiles);
+        QCOMPARE(listed("drive/brvpathl.txt"), QStringList({"isolinux", "casper"}));
+        QCOMPARE(entry.bootoptions, "root=UUID=1");
+        QCOMPARE(found.extraentries,
+                 bootentrylist({{"/casper/vmlinuz", "/casper/initrd.lz", "Live", "root=UUID=1"}}));
+        QCOMPARE(ui.steps, QStringList({"end 1", "start 2"}));
+    }
+
+    void thepagefollowsandquestionscount()
+    {
+        put("drive/casper/vmlinuz", "mine");
+        ui.overwrite = overwriteanswer::no;
+        VERIFY_DONE(extract(iso));
+        QCOMPARE(ui.questions, QStringList(target.targetmount + "casper/vmlinuz"));
+        QCOMPARE(contentsof("drive/casper/vmlinuz"), "mine");
+        QCOMPARE(listed("drive/brvfilel.txt"), QStringList({livefiles[0], livefiles[2]}));
+        QCOMPARE(found.unwritten, QStringList());
+        QCOMPARE(ui.barvalues.last(4), QList<int>({0, 1, 2, 0}));
+        QVERIFY(ui.lines.contains("<b>Source:</b> casper/initrd.lz (195 KB)"));
+        QVERIFY(ui.lines.contains("<b>Extracted:</b> 2 of 3 files"));
+    }
+
+    void skippingtheextraction()
+    {
+        flags.skipextraction = true;
+        VERIFY_DONE(extract(iso));
+        QCOMPARE(treeof("drive").join(' '), "brvfilel.txt brvinit brvkern brvpathl.txt casper/ isolinux/");
+        QCOMPARE(contentsof("drive/brvfilel.txt"), "");
+    }
+
+    void anownconfiguration()
+    {
+        put("tree/syslinux/syslinux.cfg", "own");
+        shell("mkdir drive/syslinux; touch drive/syslinux.cfg drive/syslinux/extlinux.conf");
+        VERIFY_DONE(extract(iso));
+        QCOMPARE(found.imagecfgfiles, QStringList{"syslinux/syslinux.cfg"});
+        QCOMPARE(treeof("drive").filter(QRegularExpression("syslinux.|brvkern")),
+                 QStringList({"syslinux/", "syslinux/syslinux.cfg"}));
+    }
+
+    void asaltimage()
+    {
+        put("tree/boot/grub2-linux.img", "loader");
+        put("tree/boot/grub/salt.env", {});
+        put("tree/live/modules/01.salt", {});
+        VERIFY_DONE(extract(iso));
+        QVERIFY(found.saltimage && !QFile::exists("drive/brvinit"));
+        QCOMPARE(contentsof("drive/brvkern"), "loader");
+        QCOMPARE(QStringList({found.saltdir, entry.kernelkw, entry.bootoptions, entry.initrdfile}).join('|'),
+                 "live|linux||");
+    }
+
+    void arescuedisk()
+    {
+        put("tree/rescue/KRD.VERSION", "10");
+        put("tree/isolinux/isolinux.cfg",
+            "label a\nkernel vmlinuz\nappend quiet\nlabel bare\nkernel vmlinuz");
+        VERIFY_DONE(extract("mv tree/casper tree/boot; " + iso));
+        QCOMPARE(listed("drive/brvfilel.txt"),
+                 QStringList({"boot/initrd.lz", "boot/vmlinuz", target.targetmount + "liveusb",
+                              target.targetmount + "rescue/rescue.iso"}));
+        QCOMPARE(contentsof("drive/rescue/rescue.iso"), contentsof("image"));
+        QCOMPARE(entry.kernelfile, "/boot/vmlinuz");
+        QCOMPARE(found.extraentries, bootentrylist({{"/boot/vmlinuz", "/boot/initrd.lz", "a", "quiet"}}));
+    }
+
+    void theharddiskkeepsitsown()
+    {
+        useharddisk();
+        flags.overwriteall = true;
+        shell("cd drive; mkdir -p usr/lib boot/grub; ln -s usr/lib lib; ln -s boot/grub g; echo mine "
+              ">boot/vmlinuz");
+        for (const char *path : {"boot/grub/grub.cfg", "g/grub.cfg", "boot/note", "lib", "syslinux.cfg"})
+            put(QString("tree/") + path, "theirs");
+        VERIFY_DONE(extract(iso));
+        QCOMPARE(treeof("drive/boot").join(' '),
+                 "brvfilel.txt brvinit brvkern brvpathl.txt grub/ note vmlinuz");
+        QCOMPARE(contentsof("drive/boot/vmlinuz"), "mine\n");
+        QCOMPARE(found.unwritten, QStringList{"lib"});
+        QVERIFY(QFileInfo("drive/lib").isSymLink());
+    }
+
+    void oddnamesareonlynames()
+    {
+        const QStringList names{" blanks ", "\"quoted\"", "*", "-aoa", "@list", "Clé ?", "Path = x", "a\\b"};
+        for (const QString &name : names)
+            put("tree/" + name, name.toUtf8());
+        put("drive/casper/vmlinuz", "mine");
+        ui.overwrite = overwriteanswer::no;
+        VERIFY_DONE(extract("tar -C tree --no-unquote -cf image ."));
+        for (const QString &name : names)
+            QCOMPARE(contentsof("drive/" + name), name.toUtf8());
+        QCOMPARE(contentsof("drive/casper/vmlinuz"), "mine");
+        QCOMPARE(found.unwritten, QStringList());
+    }
+
+    void linksstayinside_data()
+    {
+        QTest::addColumn<QString>("makeimage");
+        QTest::newRow("iso") << iso;
+        QTest::newRow("7z") << "cd tree; 7z a -snl ../in.7z .; mv ../in.7z ../image";
+    }
+
+    void linksstayinside()
+    {
+        QFETCH(QString, makeimage);
+        shell(
+            "cd tree; ln -s . debian; ln -s ../isolinux casper/up; ln -s ../outside out; ln -s /etc absolute;"
+            "ln -s debian/.. sneaky; ln -s ../.. casper/above; ln -s away/victim through; ln -s ../outside "
+            "../drive/away");
+        VERIFY_DONE(extract(makeimage));
+        QCOMPARE(treeof("drive").filter("@"), QStringList({"away@", "casper/up@", "debian@"}));
+        QCOMPARE(found.unwritten, QStringList());
+    }
+
+    void nothingiswrittenthroughalinkmember()
+    {
+        flags.overwriteall = true;
+        VERIFY_DONE(extract("ln -s $PWD/outside link; tar -cf image link tree; rm link; mkdir link;"
+                            "echo theirs >link/victim; tar -rf image link/victim"));
+        QCOMPARE(treeof("drive").filter("@"), QStringList());
+    }
+
+    void afulldrive()
+    {
+        put("tree/a/huge", QByteArray(9 << 20, 'h'));
+        put("tree/b/huge", QByteArray(9 << 20, 'h'));
+        VERIFY_DONE(extract(iso));
+        QCOMPARE(found.unwritten, QStringList({"a/huge", "b/huge"}));
+        QCOMPARE(listed("drive/brvfilel.txt"), livefiles);
+        QCOMPARE(ui.questions.size(), 1);
+
+        flags.overwriteall = true;
+        ui.space = spaceanswer::abandon;
+        QCOMPARE(extract(iso).kind, ending::abandoned);
+        QCOMPARE(treeof("drive").filter(QRegularExpression("huge|brinvale-")), QStringList());
+    }
+
+    void adamagedmemberisnotplaced()
+    {
+        VERIFY_DONE(extract("cd tree; 7z a -mx0 ../in.zip .; sed '0,/iiii/s//oops/' ../in.zip >../image"));
+        QCOMPARE(found.unwritten, QStringList({"brvinit", "casper/initrd.lz"}));
+        QVERIFY(found.complaints.join(' ').contains("CRC"));
+        QVERIFY(!QFile::exists("drive/casper/initrd.lz") && QFile::exists("drive/casper/vmlinuz"));
+    }
+
+    void abadimagechangesnothing_data()
+    {
+        QTest::addColumn<QString>("makeimage");
+        QTest::newRow("missing") << "true";
+        QTest::newRow("no image") << "yes | head -c 9999 >image";
+        QTest::newRow("cut short") << iso + "; truncate -s 500K image";
+        QTest::newRow("asks for a password") << "7z a -px -mhe in.7z tree; mv in.7z image";
+        QTest::newRow("wrapped too often")
+            << iso + "; for i in 1 2 3 4 5; do gzip -n image; mv image.gz image; done";
+        QTest::newRow("climbs out")
+            << "tar -cPf image tree --transform 's|tree/casper/vmlinuz|a/../../outside/victim|'";
+    }
+
+    void abadimagechangesnothing()
+    {
+        QFETCH(QString, makeimage);
+        put("drive/syslinux.cfg", "old");
+        QCOMPARE(extract(makeimage).kind, ending::failed);
+        QCOMPARE(treeof("drive"), QStringList{"syslinux.cfg"});
+    }
+};
+
+QTEST_GUILESS_MAIN(extractortest)
+#include "extractor_test.moc"

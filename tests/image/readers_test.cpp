@@ -1,0 +1,231 @@
+#include "support.h"
+
+#include "image/bootfiles.h"
+#include "image/bootoptions.h"
+#include "image/imagemenus.h"
+#include "image/owncfg.h"
+#include "image/readers.h"
+#include "system/devices.h"
+
+namespace {
+
+// An image written as text: a line "== path" begins each file.
+menucontext imageof(const QString &text)
+{
+    menucontext context{.adaptoptions = [](const QString &options) { return options.trimmed(); },
+                        .kernelfile = "/K",
+                        .initrdfile = "/I"};
+    QHash<QString, QString> contents;
+    for (const QString &file : text.split("== ").mid(1)) {
+        context.files << file.section('\n', 0, 0);
+        contents.insert(context.files.last(), file.section('\n', 1));
+    }
+    context.readmember = [contents](const QString &member) { return contents.value(member); };
+    return context;
+}
+
+QString shown(const bootentrylist &entries)
+{
+    QStringList rows;
+    for (const bootentry &entry : entries)
+        rows << QStringList{entry.label, entry.kernel, entry.initrd, entry.options}.join('|');
+    return rows.join(" // ");
+}
+
+} // namespace
+
+class readerstest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The first file is the one to read, and its name chooses the reader.
+    void onemenu_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QString>("entries");
+        QTest::addColumn<QString>("options");
+
+        QTest::newRow("syslinux entries")
+            << "== s.cfg\nLABEL live\r\n  MENU LABEL ^Start  # default\nKERNEL /k extra\n"
+               "APPEND initrd=/a initrd=/b quiet --\ninitrd /ignored\nkernel /k2\ninitrd /i2\nlabel x\nlabel "
+               "y"
+            << "^Start|/k|/b|quiet -- // Untitled Entry Syslinux 1|/k2|/i2| // y|/K|/I|"
+            << "quiet --";
+        QTest::newRow("syslinux submenu")
+            << "== s.cfg\nlabel a\nkernel vesamenu.c32\nappend sub.cfg\nmenu label A\nlabel b\nkernel kb\n"
+               "== x/y/sub.cfg\nlabel deep\n== x/SUB.cfg\nlabel sub\nkernel ks\nappend inner"
+            << "A|vesamenu.c32|/I| // sub|ks|/I|inner // b|kb|/I|"
+            << "inner";
+        QTest::newRow("syslinux includes in a ring")
+            << "== s.cfg\ninclude /d/t.cfg\nappend outer\n== d/t.cfg\ninclude s.cfg\ninclude t.cfg\nlabel t"
+            << "Untitled Entry Syslinux 0|/K|/I|outer // t|/K|/I|"
+            << "outer";
+        QTest::newRow("GRUB 2 entries")
+            << "== grub.cfg\nmenuentry \"One\" --class x {\nlinux /k1\ninitrd /i1 /i2\n}\nmenuentry 'single' "
+               "{\n"
+               "linux16 /no a\nlinux /k2 a initrd=/x b\n}\nmenuentry \"cut # off\" {"
+            << "One --class x|/k1|/i1| // Untitled Entry Grub 1|/k2|/I|a  b"
+            << "a  b";
+        QTest::newRow("GRUB 2 variables") << "== grub.cfg\nset a = \"x y\" dropped\nset b=${a}z\nSET "
+                                             "c=no\nset d=\"\"\nlinux /k ${a} ${b} ${c} $a ${d}"
+                                          << "Untitled Entry Grub 0|/k|/I|x y x ${c} $a \"\""
+                                          << "x y x ${c} $a \"\"";
+        QTest::newRow("GRUB 2 includes")
+            << "== grub.cfg\nsource /boot/more.cfg\nconfigfile grub.cfg\nmenuentry \"Own\" {\nlinux /k ${v}\n"
+               "== boot/more.cfg\nset v=late\nmenuentry \"More\" {\nlinux /m first"
+            << "Own|/k|/I|late // More|/m|/I|first"
+            << "first";
+        QTest::newRow("GRUB legacy")
+            << "== menu.lst\nTITLE Chain\nchainloader +1\ntitle \"A\" Subtitle\nkernel (cd)/k\ninitrd /i /j\n"
+               "kernel /k2 initrd=/x quiet\nlinux /no a"
+            << "\"A\" Sub|(cd)/k|/i| // Untitled Entry Grub 1|/k2|/I|initrd=/x quiet"
+            << "initrd=/x quiet";
+    }
+
+    void onemenu()
+    {
+        QFETCH(QString, image);
+        menucontext context = imageof(image);
+        const QString name = context.files.first();
+        const QString text = context.read(name);
+        if (name == "menu.lst") {
+            QTEST(shown(grubentries(text, context)), "entries");
+            QTEST(grubkerneloptions(text, context), "options");
+        } else {
+            const bool grub = name == "grub.cfg";
+            QTEST((grub ? grub2options : syslinuxoptions)(text, context, {name}), "options");
+            QTEST(shown((grub ? grub2entries : syslinuxentries)(text, context, {name})), "entries");
+        }
+    }
+
+    void awholeimage_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QString>("topdir");
+        QTest::addColumn<QString>("entries");
+        QTest::addColumn<QString>("options");
+
+        QTest::newRow("the first title wins, and syslinux's options")
+            << "== boot/grub/grub.cfg\nmenuentry \"Live\" {\nlinux /k two\nmenuentry \"Env\" {\nlinux /k "
+               "${e}\n"
+               "== boot/grub/grubenv\ne=\"v\"\n== i/isolinux.cfg\nlabel Live\nkernel k\nappend initrd= sys\n"
+               "== menu.lst\ntitle Old\nkernel /missing legacy\n== c/k\n"
+            << ""
+            << "Old|/K|/I|legacy // Live|/c/k|/I|sys // Env|/c/k|/I|v"
+            << "sys";
+        QTest::newRow("any .cfg may give the options")
+            << "== menu.lst\nkernel /k legacy\n== isolinux.cfg\n== other.cfg\nappend other"
+            << ""
+            << "Untitled Entry Grub 0|/K|/I|legacy"
+            << "other";
+        QTest::newRow("below a top directory") << "== top/old/c/k\n== top/c/k\n== top/c/i\n== "
+                                                  "top/isolinux.cfg\nlabel a\nkernel /c/k\ninitrd top/c/i"
+                                               << "top"
+                                               << "a|/c/k|/c/i|"
+                                               << "";
+        QTest::newRow("SaLT") << "== BOOT/grub2-linux.img\n== boot/grub/salt.env\n"
+                              << ""
+                              << "" << saltmarker;
+    }
+
+    void awholeimage()
+    {
+        QFETCH(QString, image);
+        QFETCH(QString, topdir);
+        menucontext context = imageof(image);
+        QTEST(imagebootoptions(context), "options");
+        QTEST(shown(imagebootentries(context, topdir)), "entries");
+    }
+
+    // Unbounded, the includes would take 20^30 reads and the variable 2^100 characters.
+    void hostilemenusarebounded()
+    {
+        QString image =
+            "== grub.cfg\nset v=x\n" + QString("set v=${v}${v}\n").repeated(100) + "source f0.cfg\n";
+        for (int level = 0; level < 30; ++level)
+            image +=
+                QString("== f%1.cfg\n").arg(level) + QString("source f%1.cfg\n").arg(level + 1).repeated(20);
+        menucontext context = imageof(image);
+        QCOMPARE(imagebootoptions(context), "");
+        QVERIFY(context.grubvars["v"].size() <= longestline);
+    }
+
+    void optionsforthetarget_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("mkfs");
+        QTest::addColumn<QString>("options");
+        QTest::addColumn<QString>("adapted");
+        QTest::addColumn<QString>("label");
+        const QString stick = "/dev/sdb1";
+        const QString fat = "mkfs.vfat -i 1234abcd";
+        const QString nouuid = "mkfs.ext2 -q -U clear";
+
+        QTest::newRow("by UUID") << stick << fat << " root=live:CDLABEL=CD quiet "
+                                 << "root=live:UUID=1234-ABCD quiet"
+                                 << "None";
+        QTest::newRow("CD words")
+            << stick << fat << "rootfstype=iso9660 pmedia=cd theme:sabayon root=/dev/sr0"
+            << "rootfstype=auto pmedia=usbflash theme:sabayon cdroot_type=vfat root=/dev/sr0"
+            << "None";
+        QTest::newRow("the image's label") << stick << fat << "archisolabel=ARCH_2011 x"
+                                           << "archisolabel=ARCH_2011 x"
+                                           << "ARCH_2011";
+        QTest::newRow("as much of it as fits") << stick << nouuid << "archisolabel=abcdefghijklmnopqrs"
+                                               << "archisolabel=abcdefghijklmnop"
+                                               << "abcdefghijklmnop";
+        QTest::newRow("the drive's own label") << stick << fat + " -n 'MY STICK'"
+                                               << "archisolabel=ARCH"
+                                               << R"(archisolabel=MY\x20STICK)"
+                                               << "MY STICK";
+        QTest::newRow("LIVE") << stick << nouuid << "root=LABEL=CD1"
+                              << "root=LABEL=LIVE"
+                              << "LIVE";
+        QTest::newRow("not over a label") << stick << nouuid + " -L mine"
+                                          << "root=LABEL=CD1"
+                                          << "root=LABEL=mine"
+                                          << "mine";
+        QTest::newRow("not on the system's disk") << "/dev/sda3" << nouuid << "root=LABEL=CD1 archisolabel=A"
+                                                  << "root=LABEL=None archisolabel=None"
+                                                  << "None";
+    }
+
+    void optionsforthetarget()
+    {
+        QFETCH(QString, device);
+        QFETCH(QString, mkfs);
+        QFETCH(QString, options);
+        shell(QString("rm -f %1; truncate -s 2M %1; %2 %1").arg(device, mkfs));
+        const toolpaths tools = realtools();
+        targetinfo target{
+            .targettype = usbdrivetype(), .targetdevice = device, .targetdevid = getdevid(tools, device)};
+        QTEST(adaptbootoptions(tools, target, options), "adapted");
+        QTEST(readdevlabel(tools, device), "label");
+    }
+
+    void afileoftheusers()
+    {
+        enterfreshdir();
+        put("both",
+            "kernel /k legacy\ninclude x.cfg\nappend initrd=/i root=LABEL=CD archisolabel=A pmedia=cd");
+        put("legacy", "kernel /k legacy");
+        QCOMPARE(cfgfileoptions("both"), "root=LABEL=CD archisolabel=A pmedia=usbflash");
+        QCOMPARE(cfgfileoptions("legacy"), "legacy");
+        QCOMPARE(cfgfileoptions("missing"), "");
+    }
+
+    void anowncfgmustbootsomething()
+    {
+        const QString drive = enterfreshdir();
+        put("syslinux/syslinux.cfg", "default menu.c32\ninclude syslinux.cfg\nconfig /cd/main.cfg /cd/");
+        put("syslinux/menu.c32", {});
+        put("cd/main.cfg", "menu include more.cfg");
+        put("cd/more.cfg", "label a\nLINUX vmlinuz");
+        QVERIFY(!owncfgboots(drive, "syslinux/syslinux.cfg"));
+        put("cd/vmlinuz", {});
+        QVERIFY(owncfgboots(drive, "syslinux/syslinux.cfg"));
+    }
+};
+
+QTEST_GUILESS_MAIN(readerstest)
+#include "readers_test.moc"

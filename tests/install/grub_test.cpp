@@ -1,0 +1,201 @@
+#include "support.h"
+
+#include "install/grub.h"
+#include "install/grubtext.h"
+#include "install/marker.h"
+#include "install/uninstaller.h"
+
+namespace {
+
+const QString grubcfg = "/boot/grub/grub.cfg";
+const QString menulst = "/boot/grub/menu.lst";
+const targetinfo target{harddisktype(), "/", "/boot/", "/dev/sda2"};
+const defaultentry entry{"kernel", "", "/boot/brvkern", "quiet", "initrd", "/boot/brvinit"};
+const bootentrylist extras{{"/live/vmlinuz", "/live/initrd", "^Try %1", "a=b"}, {"/boot/mt", "", "Test", ""}};
+
+const QByteArray legacyentries =
+    "title Brinvale\nroot (hd0,1)\nkernel  /boot/brvkern quiet\ninitrd /boot/brvinit \nboot\n"
+    "\ntitle Try %1\nroot (hd0,1)\nkernel /live/vmlinuz a=b\ninitrd /live/initrd\nboot\n"
+    "\ntitle Test\nroot (hd0,1)\nkernel /boot/mt \nboot\n\n";
+
+outcome install()
+{
+    recorder ui;
+    return installgrubentry(ui, target, entry, extras);
+}
+
+} // namespace
+
+// Works on the sandbox's own /boot and /etc/xdg.
+class grubtest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        enterfreshdir();
+        shell("umount -R /boot || :; rm -rf /boot/* /etc/xdg/Brinvale.conf; mkdir /boot/grub");
+    }
+
+    void drivenames_data()
+    {
+        QTest::addColumn<QString>("names");
+        QTest::newRow("/dev/sda1") << "(hd0,1) (hd0,0)";
+        QTest::newRow("/dev/hdb3") << "(hd1,3) (hd1,2)";
+        QTest::newRow("/dev/sdab12") << "(hd27,12) (hd27,11)";
+        QTest::newRow("/dev/vdb1") << "(hd1,1) (hd1,0)";
+        QTest::newRow("/dev/nvme0n1p2") << "(hd0,2) (hd0,1)";
+        QTest::newRow("/dev/mmcblk1p10") << "(hd1,10) (hd1,9)";
+        for (const char *nameless : {"/dev/dm-0", "/dev/md0", "/dev/md127p1", "/dev/sda", "NOT FOUND"})
+            QTest::newRow(nameless) << " ";
+    }
+
+    void drivenames()
+    {
+        const QString device = QTest::currentDataTag();
+        QTEST(grub2rootname(device) + ' ' + grub1rootname(device), "names");
+    }
+
+    void grub2entries()
+    {
+        put(grubcfg, "set timeout=-1\n  SET timeout=10 # ten\nset timeout=5\n");
+        VERIFY_DONE(install());
+        QCOMPARE(contentsof(grubcfg), "set timeout=-1\nset timeout=15\nset timeout=5\n\n\n"
+                                      "menuentry \"Brinvale\" {\n\tset root=(hd0,2)\n\tlinux  /boot/brvkern "
+                                      "quiet\n\tinitrd /boot/brvinit \n}\n"
+                                      "\nmenuentry \"Try %1\" {\n\tset root=(hd0,2)\n\tlinux /live/vmlinuz "
+                                      "a=b\n\tinitrd /live/initrd\n}\n"
+                                      "\nmenuentry \"Test\" {\n\tset root=(hd0,2)\n\tlinux /boot/mt \n}\n\n");
+        QCOMPARE(treeof("/boot/grub"), QStringList({"grub.cfg", "grub.cfg.bak"}));
+        QVERIFY(markerexists());
+    }
+
+    void hostiletextisquoted()
+    {
+        const bootentry hostile{"/a b/k$", "/it's", "x\" { halt } $y \\", "a;b  ${c} it's d=\"e f\" \"open"};
+        const QByteArray text = grub2format.entries("(hd0,1)", entry, {hostile});
+        QCOMPARE(text.split('\n').mid(6, 4).join('\n'),
+                 "menuentry \"x\\\" { halt } \\$y \\\\\" {\n"
+                 "\tset root=(hd0,1)\n"
+                 "\tlinux '/a b/k$' 'a;b'  '${c}' 'it'\\''s' 'd=e f' '\"open'\n"
+                 "\tinitrd '/it'\\''s'");
+        put("grub.cfg", text);
+        shell("grub-script-check grub.cfg");
+    }
+
+    void legacyfiles_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("edited");
+        const auto row = [](const char *name, const QByteArray &before, const QByteArray &edited) {
+            QTest::newRow(name) << before << edited;
+        };
+        row("first of each", " HiddenMenu\ntimeout 3 s\nhiddenmenu\ntimeout 4\n",
+            "#hiddenmenu\ntimeout\t\t15\nhiddenmenu\ntimeout 4\n");
+        row("commented out", "#hiddenmenu\n# timeout 10\n", "#hiddenmenu\n# timeout 10\n");
+        row("odd bytes", QByteArray("title caf\xe9\r\n\0\n\n", 15),
+            QByteArray("title caf\xe9\r\n\0\n\n", 15));
+        row("no last line end", "title x", "title x\n");
+        row("empty", "", "\n");
+    }
+
+    void legacyfiles()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, edited);
+        put(menulst, before);
+        put(backupof(menulst), "an old backup");
+        VERIFY_DONE(install());
+        QCOMPARE(contentsof(menulst), edited + "\n\n" + legacyentries);
+        VERIFY_DONE(rununinstaller());
+        QCOMPARE(contentsof(menulst), before);
+        QCOMPARE(treeof("/boot/grub"), QStringList{"menu.lst"});
+    }
+
+    void amenuofourownmakingisremoved()
+    {
+        VERIFY_DONE(install());
+        QCOMPARE(contentsof(menulst), "\n\n\n" + legacyentries);
+        VERIFY_DONE(rununinstaller());
+        QCOMPARE(treeof("/boot/grub"), QStringList());
+    }
+
+    void aseparatebootpartition()
+    {
+        mountdrive("/boot", "1M", "/dev/sda2");
+        put(menulst, {});
+        VERIFY_DONE(install());
+        QCOMPARE(shell("grep ^kernel " + menulst),
+                 "kernel  /brvkern quiet\nkernel (hd0,1)/live/vmlinuz a=b\nkernel /mt");
+    }
+
+    void bothfileschangeorneither_data()
+    {
+        QTest::addColumn<QString>("obstacle");
+        QTest::newRow("no room for a backup") << "mount -o remount,size=8k /boot";
+        QTest::newRow("the second file cannot be replaced") << "mount --bind " + menulst + ' ' + menulst;
+    }
+
+    void bothfileschangeorneither()
+    {
+        QFETCH(QString, obstacle);
+        mountdrive("/boot");
+        put(grubcfg, "set timeout=1\n");
+        put(menulst, "timeout 1\n");
+        shell(obstacle);
+        QCOMPARE(install().kind, ending::failed);
+        QCOMPARE(contentsof(grubcfg) + contentsof(menulst), "set timeout=1\ntimeout 1\n");
+    }
+
+    void whatthesystemwrotesincestays()
+    {
+        put(grubcfg, "old kernel\n");
+        put(menulst, "old kernel\n");
+        VERIFY_DONE(install());
+        put(grubcfg, "new kernel\n");
+        put(menulst, contentsof(menulst).replace("old kernel", "new kernel") + "title Later\n");
+        VERIFY_DONE(rununinstaller());
+        QCOMPARE(contentsof(grubcfg), "new kernel\n");
+        QCOMPARE(contentsof(menulst), "new kernel\ntitle Later\n");
+    }
+
+    void onlywhatislistedisremoved()
+    {
+        mountdrive("/m");
+        shell("cd /m; mkdir -p a/b used empty; touch a/b/f absolute used/f used/mine mine cut /boot/brvkern");
+        put("/boot/brvfilel.txt",
+            QByteArray("m/a/b/f\n/m/absolute\nm/used/f\n\nm/gone\nm/a/../mine\nm/empty\nm/mine") + '\0' +
+                "x\nm/cut");
+        put("/boot/brvpathl.txt", "m/a/b\n\n/\nm/used\nm/a\n");
+        VERIFY_DONE(writemarker());
+        VERIFY_DONE(rununinstaller());
+        QCOMPARE(treeof("/m"), QStringList({"cut", "empty/", "mine", "used/", "used/mine"}));
+        QCOMPARE(treeof("/boot"), QStringList{"grub/"});
+        QVERIFY(!markerexists());
+    }
+
+    void afailedremovalcanbetriedagain()
+    {
+        put(grubcfg, "mine\n");
+        VERIFY_DONE(install());
+        shell("mkdir /live; touch /live/free /live/busy; for f in /live/busy " + grubcfg +
+              "; do mount --bind $f $f; done");
+        put("/boot/brvfilel.txt", "live/free\nlive/busy\n");
+        put("/boot/brvpathl.txt", "live\n");
+
+        const outcome first = rununinstaller();
+        QCOMPARE(first.kind, ending::failed);
+        QVERIFY2(first.detail.contains(grubcfg) && first.detail.contains("/live/busy"),
+                 qPrintable(first.detail));
+        QCOMPARE(contentsof("/boot/brvfilel.txt"), "live/busy\n");
+        QVERIFY(markerexists());
+
+        shell("umount /live/busy " + grubcfg);
+        VERIFY_DONE(rununinstaller());
+        QCOMPARE(contentsof(grubcfg), "mine\n");
+        QVERIFY(!QFile::exists("/live") && !markerexists());
+    }
+};
+
+QTEST_GUILESS_MAIN(grubtest)
+#include "grub_test.moc"

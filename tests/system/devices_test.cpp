@@ -1,0 +1,87 @@
+#include "support.h"
+
+#include "system/devices.h"
+
+// The devices are plain files in the sandbox's /dev, with real file systems in them.
+class devicestest : public QObject {
+    Q_OBJECT
+
+    toolpaths tools = realtools();
+
+private slots:
+    void initTestCase()
+    {
+        enterfreshdir();
+        shell(R"(cd /dev
+            mkfs.vfat -C -i 1234abcd sdb1 1024
+            mkfs.ext4 -q -L 'a=b Clé' mmcblk0p1 2M
+            mkfs.ext2 -q -U clear sdc1 2M
+            truncate -s 1M sdb
+            mkdir -p disk/by-id; cd disk/by-id
+            ln -s ../../sdb usb-Stick; ln -s ../../sdb1 usb-Stick-part1
+            ln -s ../../mmcblk0p1 mmc-Card-part1; ln -s ../../sdc1 ata-Disk-part1)");
+    }
+
+    void targetsarelisted()
+    {
+        QStringList usb = listtargetdevs(tools, usbdrivetype());
+        usb.sort();
+        QCOMPARE(usb, QStringList({"/dev/mmcblk0p1", "/dev/sdb1"}));
+        QCOMPARE(listtargetdevs(tools, harddisktype()), QStringList{"/"});
+    }
+
+    void mountsarefound()
+    {
+        const QString folder = mountdrive("Clé USB on a type x (2)", "1M", "/dev/sdb1").chopped(1);
+        QCOMPARE(mountpointof("/dev/sdb1"), folder);
+        QCOMPARE(deviceofmount(folder), "/dev/sdb1");
+        QCOMPARE(mountpointof("/dev/sdb"), notmounted);
+        QCOMPARE(mountpointof(""), notmounted);
+        QCOMPARE(deviceofmount("/"), "/dev/sda2");
+        QCOMPARE(deviceofmount("/boot"), notfound);
+        QVERIFY(listdiskdevs(tools).contains("/dev/sdb1"));
+        QVERIFY(onsystemdisk("/dev/sda5") && !onsystemdisk("/dev/sdb1"));
+    }
+
+    void identifiersareread()
+    {
+        QCOMPARE(getdevid(tools, "/dev/sdb1"), "UUID=1234-ABCD");
+        QCOMPARE(getdevid(tools, "/dev/sdc1"), "LABEL=None");
+        QCOMPARE(readdevlabel(tools, "/dev/mmcblk0p1"), "a=b Clé");
+        QVERIFY(isunlabelled(tools, "/dev/sdb1"));
+        QVERIFY(!isunlabelled(tools, "/dev/missing"));
+    }
+
+    void volidispreferred()
+    {
+        put("vol_id", "#!/bin/sh\ncase $1 in -t) echo ext3;; -u) echo;; -l) printf 'on %s\\r\\n' $2;; esac",
+            true);
+        const toolpaths withvolid{.volidpath = "./vol_id", .blkidpath = "/no/blkid"};
+        QVERIFY(holdsext(withvolid, "/dev/sdb1"));
+        QCOMPARE(getdevid(withvolid, "/dev/sdb1"), "LABEL=on /dev/sdb1");
+    }
+
+    void partitionsbyname_data()
+    {
+        QTest::addColumn<QString>("disk");
+        QTest::addColumn<int>("number");
+        QTest::newRow("/dev/sdb10") << "/dev/sdb" << 10;
+        QTest::newRow("/dev/sdp1") << "/dev/sdp" << 1;
+        QTest::newRow("/dev/sdc") << "/dev/sdc" << 0;
+        QTest::newRow("/dev/mmcblk0") << "/dev/mmcblk0" << 0;
+        QTest::newRow("/dev/mmcblk0p1") << "/dev/mmcblk0" << 1;
+        QTest::newRow("/dev/nvme0n1") << "/dev/nvme0n1" << 0;
+        QTest::newRow("/dev/nvme0n1p12") << "/dev/nvme0n1" << 12;
+        QTest::newRow("/dev/loop7") << "/dev/loop7" << 0;
+    }
+
+    void partitionsbyname()
+    {
+        const partitionplace place = locatepartition(QTest::currentDataTag());
+        QTEST(place.disk, "disk");
+        QTEST(place.number, "number");
+    }
+};
+
+QTEST_GUILESS_MAIN(devicestest)
+#include "devices_test.moc"

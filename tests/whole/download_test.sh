@@ -1,0 +1,101 @@
+#!/usr/bin/env bash
+# The real program against real servers: URLs, the catalogue's four kinds of recipe, and a custom build.
+. "$(dirname "$0")/../support/servers.sh"
+
+startservers downloads.example "$(server debian.archive)" "$(server freedos.server)" \
+    "$(server netbootcd.server)" "$(server slitaz.server)"
+makeliveiso
+makefloppy floppy.img
+put www/live.iso <live.iso
+faults=http://127.0.0.1:8080
+drive=/media/stick
+fakedrive $drive
+
+# These take a minute: a server that says nothing is given up, one that is merely slow is not.
+(
+    ends downloadfailed targetdrive=/dev/sdb1 isofile=$faults/silent
+    says "Timeout was reached"
+) &
+silent=$!
+ends downloadcomplete targetdrive=/dev/sdb1 isofile=$faults/drip/14 testingdownload=yes &
+slow=$!
+
+fresh() {
+    find $drive -mindepth 1 -delete
+    ends "$1" targetdrive=/dev/sdb1 "${@:2}"
+}
+
+for scheme in http https ftp; do
+    fresh success isofile=$scheme://files.test/live.iso
+    cmp "$kernel" $drive/brvkern
+done
+fresh downloadcomplete isofile=http://files.test/live.iso testingdownload=yes
+same "" "$(ls -A $drive)"
+
+for url in $faults/{big404,cut,loop,to/file:///scratch/live.iso} https://files.test:444/live.iso; do
+    fresh downloadfailed "isofile=$url"
+    says "failed. Please try downloading the ISO file"
+    same "" "$(ls -A $drive)"
+done
+
+# The run stops at its first failed download.
+: >access.log
+fresh downloadfailed method=custom kernelfile=http://files.test/missing initrdfile=http://files.test/live.iso
+same 1 "$(wc -l <access.log)"
+absent $drive/syslinux.cfg
+
+put www/netbootcd/NetbootCD-current.iso <live.iso
+fresh success distribution=NetbootCD
+holds $drive/syslinux.cfg "menu label ^Try it"
+
+put www/iso/cooking/slitaz-cooking.iso <live.iso
+put www/iso/cooking/zz-other.iso <<<"not this one"
+fresh success distribution=slitaz version=cooking
+cmp marker.img $drive/brvinit
+
+images=www/debian/dists/testing/main/installer-amd64/current/images/hd-media
+put $images/vmlinuz <"$kernel"
+put $images/initrd.gz <marker.img
+fresh success distribution=Debian version=Testing_HdMedia_x64
+cmp "$kernel" $drive/brvkern
+cmp marker.img $drive/brvinit
+
+put www/pub/micro/pc-stuff/freedos/files/distributions/1.0/fdboot.img <floppy.img
+fresh success distribution=FreeDOS
+cmp /usr/lib/syslinux/memdisk $drive/brvkern
+cmp floppy.img $drive/brvinit
+
+fresh downloadfailed distribution=Zenwalk
+says "Download of Zenwalk 5.2 from  failed."
+
+same "43 Arch Linux 3CX" "$("$BRINVALE_PROGRAM" action=listdistros | awk 'NR == 1 { first = $0 } END { print NR, first, $0 }')"
+same "== Select Version ==" "$("$BRINVALE_PROGRAM" action=listversions)"
+same $'2008.05.26\n2011.05.11' "$("$BRINVALE_PROGRAM" distribution=ntpasswd action=listversions)"
+
+# The example of the documentation, made into a custom build.
+install -D "$BRINVALE_PROGRAM" custom/brinvale
+BRINVALE_PROGRAM=$PWD/custom/brinvale
+/usr/lib/qt6/bin/lrelease -silent "$BRINVALE_PROJECT/docs/custom-build.ts" -qm custom/brinvale_en.qm
+same $'Example Linux\nExample Rescue' "$("$BRINVALE_PROGRAM" action=listdistros)"
+same $'1.0\n2.0_Live\n2.0_Live_x64' "$("$BRINVALE_PROGRAM" action=listversions)"
+put www/linux-2.0-amd64.iso <live.iso
+fresh success
+cmp "$kernel" $drive/casper/vmlinuz
+put www/rescue-3.1-i386.img <floppy.img
+fresh success "distribution=Example Rescue"
+cmp floppy.img $drive/brvinit
+
+# Closing the window ends the program at once, in the middle of a transfer too, and leaves nothing behind.
+startdisplay
+mkdir temp
+TMPDIR=$PWD/temp "$BRINVALE_PROGRAM" targetdrive=/dev/sdb1 isofile=$faults/drip/100 autoinstall=yes &
+program=$!
+waituntil 30 compgen -G 'temp/brinvale-*/bv*.tmp' >/dev/null
+same 700 "$(stat -c %a temp/*)"
+closewindow "Example Drive Maker"
+timeout 5 tail --pid=$program -f /dev/null
+wait $program
+rmdir temp
+
+wait $silent
+wait $slow

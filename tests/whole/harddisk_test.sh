@@ -1,0 +1,85 @@
+#!/usr/bin/env bash
+# Hard-disk mode in the guest: the real program edits a real GRUB 2, which then boots our entry.
+. "$(dirname "$0")/../support/guest.sh"
+bus=virtio
+
+makemarker
+livetree live
+put live/isolinux/text.cfg <<'CFG'
+label live
+  menu label It's "$HOME"; { halt } \
+  kernel /casper/vmlinuz
+  append initrd=/casper/initrd.img console=ttyS0 quiet a=$b;halt c={d} e="f g" h=i&j|k<l>
+label dashed
+  menu label --users=nobody
+  kernel /casper/vmlinuz
+  append it's "open
+CFG
+makeiso live
+
+# makesystem NAME BOOTFOLDER DEFAULTENTRY: a disk with GRUB 2 in its first partition, and a second one.
+makesystem() {
+    put "$1.d/$2/grub/grub.cfg" <<CFG
+set default=$3
+set timeout=0
+menuentry "The system" {
+    halt
+}
+CFG
+    put "$1.d/$2/vmlinuz" <<<"the system's kernel"
+    put "$1.d/$2/initrd.img" <<<"the system's initrd"
+    truncate -s 130M "$1.disk"
+    printf '%s\n' "start=$firstsector, size=64MiB" size=64MiB | sfdisk -q "$1.disk"
+    mkfs.ext4 -q -d "$1.d" -E offset=$((1 << 20)) "$1.disk" 64M
+    mkfs.ext4 -qF -E offset=$((65 << 20)) "$1.disk" 64M >/dev/null
+    grub-mkimage -O i386-pc -o core.img -p "(hd0,1)/$2/grub" biosdisk part_msdos ext2 normal linux halt
+    dd if=/usr/lib/grub/i386-pc/boot.img of="$1.disk" bs=440 count=1 conv=notrunc status=none
+    dd if=core.img of="$1.disk" bs=512 seek=1 conv=notrunc status=none
+}
+
+# installinto ROOTDEVICE [BOOTDEVICE]: runs the program on a system that has these as "/" and "/boot".
+installinto() {
+    local path root=/mnt/${1##*/}
+    mkdir "$root"
+    mount "$1" "$root"
+    mkdir -p "$root/boot"
+    [ $# = 1 ] || mount "$2" "$root/boot"
+    for path in /usr /etc /dev /proc /sys /tmp /run /scratch "${BRINVALE_PROGRAM%/*}"; do
+        mkdir -p "$root$path"
+        mount --bind "$path" "$root$path"
+    done
+    cp -a /bin /sbin /lib /lib64 "$root"
+
+    same exitstatus:success "$(chroot "$root" "$BRINVALE_PROGRAM" installtype=hdd isofile=/scratch/live.iso autoinstall=yes)"
+    holds /etc/xdg/Brinvale.conf Location=/
+    same "the system's kernel the system's initrd" "$(cat "$root"/boot/{vmlinuz,initrd.img} | paste -sd ' ')"
+    cp "$root/boot/grub/grub.cfg" "${1##*/}.cfg"
+    umount -R "$root"
+}
+
+joined() {
+    installinto /dev/vda1
+}
+
+separate() {
+    installinto /dev/vda2 /dev/vda1
+}
+
+installandboot() {
+    inguest "$1" "$1"
+    boots "$1"
+}
+
+# One starts our default entry, the other the entry after it: the image's own, on the other partition.
+makesystem joined boot Brinvale
+makesystem separate . 2
+makeguest
+sidebyside installandboot joined separate
+
+grub-script-check vda1.cfg
+holds vda2.cfg $'\tset root=(hd0,1)'
+holds vda2.cfg $'\tlinux  /brvkern console=ttyS0'
+holds separate.serial "BOOT_IMAGE=(hd0,2)/casper/vmlinuz console=ttyS0"
+# GRUB itself moves the quotes of a value with blanks around the whole word; the kernel reads both alike.
+# shellcheck disable=SC2016
+holds joined.serial 'BOOT_IMAGE=/boot/brvkern console=ttyS0 quiet a=$b;halt c={d} "e=f g" h=i&j|k<l> END'

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Installing on the hard disk and removing it again, answering the real program's boxes.
+. "$(dirname "$0")/../support/common.sh"
+
+makeliveiso
+put /boot/vmlinuz <<<"the system's kernel"
+printf 'set timeout=5\r\n# caf\351\nmenuentry "The system" {\n}' | put /boot/efi/grub.cfg
+chmod 400 /boot/efi/grub.cfg
+put /boot/grub/menu.lst <<<$'hiddenmenu\ntimeout 3\ntitle The system'
+ln -s ../efi/grub.cfg /boot/grub/grub.cfg
+
+machine() {
+    ls -A /
+    treeof /boot /etc/xdg
+}
+before=$(machine)
+
+# answer KEY [TITLE]: starts the program again, answers its offer, and closes the box that follows.
+answer() {
+    "$BRINVALE_PROGRAM" autoinstall=yes &
+    press "Brinvale Uninstaller" "$1"
+    [ $# = 1 ] || press "$2" Return
+    wait $!
+}
+startdisplay
+
+ends success installtype=hdd isofile=live.iso
+holds /boot/grub/menu.lst "title Brinvale"
+holds /boot/efi/grub.cfg 'menuentry "Brinvale"'
+test -f /casper/vmlinuz
+installed=$(machine)
+
+answer Escape
+same "$installed" "$(machine)"
+answer Return "Uninstallation Complete"
+same "$before" "$(machine)"
+
+# A run that fails after it has put files on the disk can be removed as well.
+ends installfailed installtype=hdd "isofile=$BRINVALE_KIT/usr/lib/memtest86+/memtest86+x64.iso"
+says "No entry of the boot menu has its kernel on /dev/sda2."
+test -f /EFI/BOOT/bootx64.efi
+answer Return "Uninstallation Complete"
+same "$before" "$(machine)"
+
+# Where the entries could not work, nothing is written at all.
+mkdir /dev/mapper
+touch /dev/mapper/vg-boot
+mount -t tmpfs /dev/mapper/vg-boot /boot
+ends installfailed installtype=hdd isofile=live.iso
+says "/boot/grub does not exist"
+mkdir /boot/grub
+ends installfailed installtype=hdd isofile=live.iso
+says "/boot lies on /dev/mapper/vg-boot"
+same grub "$(ls -A /boot)"
+umount /boot
+same "$before" "$(machine)"

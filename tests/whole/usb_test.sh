@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# The main job: the real program writes USB drives in the guest, and each of them then boots.
+. "$(dirname "$0")/../support/guest.sh"
+
+makeliveiso
+makefloppy floppy.img
+
+# An image with a configuration of its own, made for a graphical menu module that our loader cannot run.
+ownimage() {
+    put "$1/live/vmlinuz" <"$kernel"
+    put "$1/live/initrd.img" <marker.img
+    put "$1/vesamenu.c32" <<<"from another release"
+    put "$1/$2" <<CFG
+ui vesamenu.c32
+timeout 5
+label own
+  linux /live/vmlinuz
+  initrd /live/initrd.img
+  append console=ttyS0 quiet from=$1
+CFG
+    makeiso "$1"
+}
+ownimage ownfat syslinux/syslinux.cfg
+ownimage ownext isolinux.cfg
+
+# installon NAME OPTION...
+installon() {
+    plugin "$1"
+    echo precious >"$drive/keep.txt"
+    ends success "targetdrive=$device" "${@:2}"
+    umount "$drive"
+}
+
+images() {
+    # No drive is named: the program must find the partition by itself, through udev's links.
+    plugin isofat
+    export SYSTEMD_IGNORE_CHROOT=1
+    /lib/systemd/systemd-udevd --daemon 2>/dev/null
+    udevadm trigger --subsystem-match=block --settle
+    udevadm control --exit
+    echo precious >"$drive/keep.txt"
+    ends success isofile=live.iso persistentspace=8
+    same ext2 "$(blkid -p -o value -s TYPE "$drive/casper-rw")"
+    same 8388608 "$(stat -c %s "$drive/casper-rw")"
+    blkid -o value -s UUID "$device" >isofat.uuid
+    absent "$drive/debian"
+    umount "$drive"
+}
+
+imagesonext() {
+    installon isoext isofile=live.iso lang=de
+    # A second installation replaces the first one's loader and menu.
+    installon ownext isofile=live.iso
+    installon ownext isofile=ownext.iso
+}
+
+others() {
+    installon ownfat isofile=ownfat.iso
+    installon custom method=custom "kernelfile=$kernel" initrdfile=marker.img "kernelopts=console=ttyS0 quiet a=b=c"
+    installon floppy imgfile=floppy.img
+}
+
+guest() {
+    case $1 in
+    images) inguest images isofat ;;
+    imagesonext) inguest imagesonext isoext ownext ;;
+    others) inguest others ownfat custom floppy ;;
+    esac
+}
+
+unharmed() {
+    # Past the boot code, the sectors before the partition differ in the active flag alone.
+    same "7 0 200" "$(cmp -l -i 440 -n $((firstsector * 512 - 440)) "$1.before" "$1.disk" | xargs)"
+    cmp -n 440 "$1.disk" /usr/lib/syslinux/mbr/mbr.bin
+
+    dd if="$1.disk" of="$1.part" bs=1M skip=1 conv=sparse status=none
+    if [[ $1 = *ext ]]; then
+        e2fsck -fn "$1.part" >"$1.fsck" 2>&1 || fail "$1: $(cat "$1.fsck")"
+        same precious "$(debugfs -R 'cat keep.txt' "$1.part" 2>/dev/null)"
+    else
+        # The installer leaves FAT32's backup boot sector as it was, which fsck remarks on.
+        dd if="$1.part" of="$1.part" bs=512 count=1 seek=6 conv=notrunc status=none
+        fsck.vfat -n "$1.part" >"$1.fsck" || fail "$1: $(cat "$1.fsck")"
+        same precious "$(mtype -i "$1.part" ::keep.txt)"
+    fi
+}
+
+drives=(isofat isoext ownfat ownext custom floppy)
+for name in "${drives[@]}"; do
+    makedrive "$name" "$([[ $name = *ext ]] && echo ext4 || echo vfat)"
+    head -c 1M "$name.disk" >"$name.before"
+done
+makeguest
+sidebyside guest images imagesonext others
+sidebyside boots "${drives[@]}"
+
+holds isofat.serial "quiet root=live:UUID=$(cat isofat.uuid) persistent END"
+holds isoext.serial "BOOT_IMAGE=/brvkern initrd=/brvinit console=ttyS0"
+holds ownfat.serial from=ownfat
+holds ownext.serial from=ownext
+holds custom.serial "console=ttyS0 quiet a=b=c END"
+for name in "${drives[@]}"; do unharmed "$name"; done

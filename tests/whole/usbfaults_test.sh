@@ -1,0 +1,111 @@
+#!/usr/bin/env bash
+# What only a real FAT driver and real partitions show: limits, labels, odd tables, failing installers.
+. "$(dirname "$0")/../support/guest.sh"
+
+makeliveiso
+
+livetree big
+head -c 50M /dev/urandom | put big/a/huge.bin
+put big/z/after.txt <<<"still extracted"
+makeiso big
+
+livetree twins
+put twins/README <<<upper
+put twins/readme <<<"lower case"
+put twins/isolinux/text.cfg <<<$'label a\nkernel /casper/vmlinuz\nappend archisolabel=Far_too_long_a_label'
+makeiso twins
+
+fullfat() {
+    plugin small
+    ends installfailed "targetdrive=$device" isofile=big.iso
+    says "could not be written to $drive/: a/huge.bin"
+    says "No space left on device"
+    holds "$drive/z/after.txt" "still extracted"
+    absent "$drive/a/huge.bin" "$drive"/brinvale-* "$drive"/*/brinvale-*
+
+    # A persistence file is cut down to the room there is.
+    rm -r "${drive:?}"/{casper,z}
+    ends success "targetdrive=$device" method=custom "kernelfile=$kernel" persistentspace=9999
+    same ext2 "$(blkid -p -o value -s TYPE "$drive/casper-rw")"
+
+    mount -o remount,ro "$drive"
+    ends installfailed "targetdrive=$device" isofile=live.iso
+    says "Read-only file system"
+}
+
+namesandlabels() {
+    plugin twins
+    ends success "targetdrive=$device" isofile=twins.iso
+    holds "$drive/readme" "lower case"
+    same FAR_TOO_LON "$(blkid -p -o value -s LABEL "$device")"
+    holds "$drive/syslinux.cfg" "archisolabel=FAR_TOO_LON"
+
+    # Without mtools the FAT installer cannot do its work.
+    rm /usr/bin/mcopy
+    ends installfailed "targetdrive=$device" isofile=live.iso
+    says "Could not install the boot loader on $device."
+    says mcopy
+}
+
+tables() {
+    plugin gpt
+    ends installfailed "targetdrive=$device" imgfile=marker.img
+    says "GPT partition table"
+
+    plugin bare ""
+    ends success "targetdrive=$device" method=custom "kernelfile=$kernel" initrdfile=marker.img kernelopts=console=ttyS0
+    umount "$drive"
+
+    # A partition with a two-digit number, marked by fdisk, on a disk whose first partition is active.
+    rm /usr/sbin/sfdisk
+    plugin tenth 10
+    ends success "targetdrive=$device" method=custom "kernelfile=$kernel" initrdfile=marker.img kernelopts=console=ttyS0
+    umount "$drive"
+}
+
+# The installer adds its files behind the mounted file system's back. Whether the top directory's
+# last cluster has room for them must make no difference.
+crowded() {
+    local files
+    plugin crowded
+    for files in 14 15; do
+        umount "$drive"
+        mkfs.vfat -F 32 -s 1 "$device" >/dev/null
+        mount "$device" "$drive"
+        (cd "$drive" && seq $files | xargs touch)
+        df "$drive" >/dev/null
+        ends success "targetdrive=$device" method=custom kernelfile=marker.img
+        umount "$drive"
+        dd if="$device" of="$device" bs=512 count=1 seek=6 status=none
+        fsck.vfat -n "$device"
+        mount "$device" "$drive"
+    done
+}
+
+makedrive small vfat 48
+makedrive twins vfat
+makedrive crowded vfat
+makedrive gpt vfat
+echo "label: gpt
+start=$firstsector, size=94MiB" | sfdisk -q --wipe never --wipe-partitions never gpt.disk 2>/dev/null
+head -c 1M gpt.disk >gpt.before
+mkfs.vfat -C bare.disk 65536 >/dev/null
+truncate -s 96M tenth.disk
+printf '%s\n' "size=1MiB, bootable" type=5 size=1MiB{,,,,} type=c | sfdisk -q tenth.disk
+start=$(sfdisk -d tenth.disk | sed -n 's/.*disk10 : start= *\([0-9]*\).*/\1/p')
+mkfs.vfat -h "$start" --offset "$start" tenth.disk 65536 >/dev/null 2>&1
+
+guest() {
+    case $1 in
+    fullfat) inguest fullfat small ;;
+    namesandlabels) inguest namesandlabels twins ;;
+    tables) inguest tables gpt bare tenth ;;
+    crowded) inguest crowded crowded ;;
+    esac
+}
+makeguest
+sidebyside guest fullfat namesandlabels tables crowded
+
+cmp -n 1M gpt.before gpt.disk
+same tenth.disk10 "$(sfdisk -d tenth.disk | awk '/bootable/ { print $1 }')"
+sidebyside boots bare tenth
