@@ -1,0 +1,834 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>QObject</name>
+    <message>
+        <source>LeftToRight</source>
+        <extracomment>Not shown. Translate as &quot;RightToLeft&quot; for a language that is written that way.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brinvale</name>
+    <message>
+        <source>Open Disk Image File</source>
+        <translation>ディスクイメージファイルを開く</translation>
+    </message>
+    <message>
+        <source>All Files</source>
+        <translation>すべてのファイル</translation>
+    </message>
+    <message>
+        <source>ISO</source>
+        <translation>ISO</translation>
+    </message>
+    <message>
+        <source>Floppy</source>
+        <translation>フロッピー</translation>
+    </message>
+    <message>
+        <source>Open Kernel File</source>
+        <translation>カーネルファイルを開く</translation>
+    </message>
+    <message>
+        <source>All Files (*)</source>
+        <translation>すべてのファイル (*)</translation>
+    </message>
+    <message>
+        <source>Open Initrd File</source>
+        <translation>initrd ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Open Bootloader Config File</source>
+        <translation>ブートローダーの設定ファイルを開く</translation>
+    </message>
+    <message>
+        <source>Insert a USB flash drive</source>
+        <translation>USB メモリを接続してください</translation>
+    </message>
+    <message>
+        <source>No USB flash drives were found. If you have already inserted a USB drive, try reformatting it as FAT32.</source>
+        <translation>USB メモリが見つかりませんでした。すでに接続している場合は、FAT32 でフォーマットし直してみてください。</translation>
+    </message>
+    <message>
+        <source>%1 not mounted</source>
+        <translation>%1 はマウントされていません</translation>
+    </message>
+    <message>
+        <source>You must first mount the USB drive %1 to a mountpoint. Most distributions will do this automatically after you remove and reinsert the USB drive.</source>
+        <translation>先に USB ドライブ %1 をマウントポイントにマウントしてください。多くのディストリビューションでは、USB ドライブを挿し直すと自動的にマウントされます。</translation>
+    </message>
+    <message>
+        <source>Select a distro</source>
+        <translation>ディストリビューションの選択</translation>
+    </message>
+    <message>
+        <source>You must select a distribution to load.</source>
+        <translation>読み込むディストリビューションを選択してください。</translation>
+    </message>
+    <message>
+        <source>Select a disk image file</source>
+        <translation>ディスクイメージファイルの選択</translation>
+    </message>
+    <message>
+        <source>You must select a disk image file to load.</source>
+        <translation>読み込むディスクイメージファイルを選択してください。</translation>
+    </message>
+    <message>
+        <source>Select a kernel and/or initrd file</source>
+        <translation>カーネルまたは initrd ファイルの選択</translation>
+    </message>
+    <message>
+        <source>You must select a kernel and/or initrd file to load.</source>
+        <translation>読み込むカーネルファイルと initrd ファイルの一方または両方を選択してください。</translation>
+    </message>
+    <message>
+        <source>Diskimage file not found</source>
+        <translation>ディスクイメージファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>The specified diskimage file %1 does not exist.</source>
+        <translation>指定されたディスクイメージファイル %1 は存在しません。</translation>
+    </message>
+    <message>
+        <source>Kernel file not found</source>
+        <translation>カーネルファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>The specified kernel file %1 does not exist.</source>
+        <translation>指定されたカーネルファイル %1 は存在しません。</translation>
+    </message>
+    <message>
+        <source>Initrd file not found</source>
+        <translation>initrd ファイルが見つかりません</translation>
+    </message>
+    <message>
+        <source>The specified initrd file %1 does not exist.</source>
+        <translation>指定された initrd ファイル %1 は存在しません。</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; %1 of %2</source>
+        <translation>&lt;b&gt;ダウンロード済み:&lt;/b&gt; %1 / %2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Copied:&lt;/b&gt; %1 of %2</source>
+        <translation>&lt;b&gt;コピー済み:&lt;/b&gt; %1 / %2</translation>
+    </message>
+    <message>
+        <source>(Current)</source>
+        <translation>(実行中)</translation>
+    </message>
+    <message>
+        <source>(Done)</source>
+        <translation>(完了)</translation>
+    </message>
+    <message>
+        <source>%1 exists, overwrite?</source>
+        <translation>%1 はすでに存在します。上書きしますか？</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists. Press &apos;Yes to All&apos; to overwrite it and not be prompted again, &apos;Yes&apos; to overwrite files on an individual basis, and &apos;No&apos; to retain your existing version. If in doubt, press &apos;Yes to All&apos;.</source>
+        <translation>ファイル %1 はすでに存在します。上書きして以後の確認を省くには「全てはい」を、ファイルごとに確認して上書きするには「はい」を、既存のファイルを残すには「いいえ」を押してください。わからない場合は「全てはい」を押してください。</translation>
+    </message>
+    <message>
+        <source>%1 is out of space, abort installation?</source>
+        <translation>%1 に空き容量がありません。インストールを中止しますか？</translation>
+    </message>
+    <message>
+        <source>The directory %1 is out of space. Press &apos;Yes&apos; to abort installation, &apos;No&apos; to ignore this error and attempt to continue installation, and &apos;No to All&apos; to ignore all out-of-space errors.</source>
+        <translation>ディレクトリ %1 に空き容量がありません。インストールを中止するには「はい」を、このエラーを無視して続行を試みるには「いいえ」を、容量不足のエラーをすべて無視するには「全ていいえ」を押してください。</translation>
+    </message>
+    <message>
+        <source>either</source>
+        <translation>どちらのインストールモードでも</translation>
+    </message>
+    <message>
+        <source>LiveUSB persistence</source>
+        <translation>LiveUSB の永続化インストールモードで</translation>
+    </message>
+    <message>
+        <source>%1 not found</source>
+        <translation>%1 が見つかりません</translation>
+    </message>
+    <message>
+        <source>%1 not found. This is required for %2 install mode.
+Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</source>
+        <translation>%1 が見つかりません。%2必要です。
+&quot;%3&quot; パッケージか、お使いのディストリビューションでそれに相当するものをインストールしてください。</translation>
+    </message>
+    <message>
+        <source>== Select Version ==</source>
+        <translation>== バージョンを選択 ==</translation>
+    </message>
+    <message>
+        <source>Welcome to &lt;a href=&quot;%1&quot;&gt;Brinvale&lt;/a&gt;, the Live Drive Maker. Usage:&lt;ol&gt;&lt;li&gt;Select a distribution and version to download from the list above, or manually specify files to load below.&lt;/li&gt;&lt;li&gt;Select an installation type, and press OK to begin installing.&lt;/li&gt;&lt;/ol&gt;</source>
+        <translation>ライブドライブ作成ツール &lt;a href=&quot;%1&quot;&gt;Brinvale&lt;/a&gt; へようこそ。使い方:&lt;ol&gt;&lt;li&gt;ダウンロードするディストリビューションとバージョンを上の一覧から選ぶか、読み込むファイルを下で指定します。&lt;/li&gt;&lt;li&gt;インストールの種類を選び、OK を押してインストールを開始します。&lt;/li&gt;&lt;/ol&gt;</translation>
+    </message>
+    <message>
+        <source>== Select Distribution ==</source>
+        <translation>== ディストリビューションを選択 ==</translation>
+    </message>
+    <message>
+        <source>USB Drive</source>
+        <translation>USB ドライブ</translation>
+    </message>
+    <message>
+        <source>Hard Disk</source>
+        <translation>ハードディスク</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracting compressed iso:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;圧縮された ISO を展開中:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>Extracting bootloader configuration</source>
+        <translation>ブートローダーの設定を展開しています</translation>
+    </message>
+    <message>
+        <source>Locating kernel file in %1</source>
+        <translation>%1 内のカーネルファイルを探しています</translation>
+    </message>
+    <message>
+        <source>Locating initrd file in %1</source>
+        <translation>%1 内の initrd ファイルを探しています</translation>
+    </message>
+    <message>
+        <source>Copying kernel file from %1</source>
+        <translation>%1 からカーネルファイルをコピーしています</translation>
+    </message>
+    <message>
+        <source>Copying initrd file from %1</source>
+        <translation>%1 から initrd ファイルをコピーしています</translation>
+    </message>
+    <message>
+        <source>The disk image %1 holds an unsafe file name: %2</source>
+        <translation>ディスクイメージ %1 に安全でないファイル名が含まれています: %2</translation>
+    </message>
+    <message>
+        <source>Could not read the disk image %1.</source>
+        <translation>ディスクイメージ %1 を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Extracting files, please wait...</source>
+        <translation>ファイルを展開しています。お待ちください...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Archive:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;アーカイブ:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;転送元:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt;</source>
+        <translation>&lt;b&gt;保存先:&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; 0 of %1 files</source>
+        <translation>&lt;b&gt;展開済み:&lt;/b&gt; 0 / %1 ファイル</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt; %1 (%2)</source>
+        <translation>&lt;b&gt;転送元:&lt;/b&gt; %1 (%2)</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt; %1%2</source>
+        <translation>&lt;b&gt;保存先:&lt;/b&gt; %1%2</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Extracted:&lt;/b&gt; %1 of %2 files</source>
+        <translation>&lt;b&gt;展開済み:&lt;/b&gt; %1 / %2 ファイル</translation>
+    </message>
+    <message>
+        <source>Setting up persistence</source>
+        <translation>永続化領域を設定しています</translation>
+    </message>
+    <message>
+        <source>Could not format the persistence file %1.</source>
+        <translation>永続化ファイル %1 をフォーマットできませんでした。</translation>
+    </message>
+    <message>
+        <source>Syncing filesystems</source>
+        <translation>ファイルシステムを同期しています</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the Brinvale menu entry to boot.%1</source>
+        <translation>再起動後、メニューから Brinvale の項目を選んで起動してください。%1</translation>
+    </message>
+    <message>
+        <source>After rebooting, select the USB boot option in the BIOS boot menu.%1</source>
+        <translation>再起動後、BIOS のブートメニューで USB からの起動を選んでください。%1</translation>
+    </message>
+    <message>
+        <source>This computer does not start with GRUB: %1 does not exist.</source>
+        <translation>このコンピューターの起動には GRUB が使われていません。%1 が存在しません。</translation>
+    </message>
+    <message>
+        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>/boot のある %1 は通常のディスクパーティションではありません。LVM、RAID、暗号化ボリュームには対応していません。</translation>
+    </message>
+    <message>
+        <source>Configuring grub2 on %1</source>
+        <translation>%1 の grub2 を設定しています</translation>
+    </message>
+    <message>
+        <source>Configuring grub on %1</source>
+        <translation>%1 の grub を設定しています</translation>
+    </message>
+    <message>
+        <source>Could not mark the partition %1 as active.</source>
+        <translation>パーティション %1 をアクティブに設定できませんでした。</translation>
+    </message>
+    <message>
+        <source>%1 has a GPT partition table, but an MBR partition table is needed.</source>
+        <translation>%1 のパーティションテーブルは GPT ですが、MBR のパーティションテーブルが必要です。</translation>
+    </message>
+    <message>
+        <source>Could not write the boot code to %1.</source>
+        <translation>%1 にブートコードを書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Installing extlinux to %1</source>
+        <translation>%1 に extlinux をインストールしています</translation>
+    </message>
+    <message>
+        <source>Could not install the boot loader on %1.</source>
+        <translation>%1 にブートローダーをインストールできませんでした。</translation>
+    </message>
+    <message>
+        <source>Installing syslinux to %1</source>
+        <translation>%1 に syslinux をインストールしています</translation>
+    </message>
+    <message>
+        <source>Downloading files, please wait...</source>
+        <translation>ファイルをダウンロードしています。お待ちください...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Source:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>&lt;b&gt;転送元:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Destination:&lt;/b&gt; %1</source>
+        <translation>&lt;b&gt;保存先:&lt;/b&gt; %1</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Downloaded:&lt;/b&gt; 0 bytes</source>
+        <translation>&lt;b&gt;ダウンロード済み:&lt;/b&gt; 0 バイト</translation>
+    </message>
+    <message>
+        <source>The file is too small: %1</source>
+        <translation>ファイルが小さすぎます: %1</translation>
+    </message>
+    <message>
+        <source>Searching in &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; を検索しています</translation>
+    </message>
+    <message>
+        <source>%1/%2 matches in &lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt;</source>
+        <translation>&lt;a href=&quot;%3&quot;&gt;%3&lt;/a&gt; で %1/%2 件が一致</translation>
+    </message>
+    <message>
+        <source>No entry of the boot menu has its kernel on %1.</source>
+        <translation>ブートメニューには、カーネルが %1 上にある項目がありません。</translation>
+    </message>
+    <message>
+        <source>These files could not be written to %1: %2</source>
+        <translation>次のファイルを %1 に書き込めませんでした: %2</translation>
+    </message>
+    <message>
+        <source>Download of %1 %2 from %3 failed. Please try downloading the ISO file from the website directly and supply it via the diskimage option.</source>
+        <translation>%3 から %1 %2 をダウンロードできませんでした。ウェブサイトから ISO ファイルを直接ダウンロードし、「ディスクイメージ」で指定してみてください。</translation>
+    </message>
+    <message>
+        <source>Could not copy %1 to %2.</source>
+        <translation>%1 を %2 にコピーできませんでした。</translation>
+    </message>
+    <message>
+        <source>Copying file, please wait...</source>
+        <translation>ファイルをコピーしています。お待ちください...</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Copied:&lt;/b&gt; 0 bytes</source>
+        <translation>&lt;b&gt;コピー済み:&lt;/b&gt; 0 バイト</translation>
+    </message>
+    <message>
+        <source>Could not read %1.</source>
+        <translation>%1 を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Could not write %1.</source>
+        <translation>%1 に書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Could not remove %1.</source>
+        <translation>%1 を削除できませんでした。</translation>
+    </message>
+    <message>
+        <source>The installation was aborted because %1 is out of space.</source>
+        <translation>%1 に空き容量がないため、インストールを中止しました。</translation>
+    </message>
+    <message>
+        <source>The Live version allows for booting in Live mode, from which the installer can optionally be launched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The default version allows for both installation over the internet (FTP), or offline installation using pre-downloaded installation ISO files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Live version loads the entire system into RAM and boots from memory, so installation is not required but optional.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Live version allows for booting in Live mode, from which malware scans can be launched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is booted and run in live mode; no installation is required to use it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 simply boots and runs; no installation is required to use it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The NetInstall version allows for installation over FTP, and can install Kubuntu and other official Ubuntu derivatives. If you would like to use a pre-downloaded alternate (not desktop) install iso, use the HdMedia option, and then place the alternate install iso file on the root directory of your hard drive or USB drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arch Linux starts from a minimal base and is updated continuously. It suits users who like to put their system together themselves.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The default version allows for installation over the internet (FTP).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>BackTrack gathers the tools that security testers use to audit computers and networks.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CentOS is built by its community from the sources of Red Hat Enterprise Linux, mainly for servers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>CloneZilla copies, saves and restores whole disks and single partitions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Damn Small Linux fits a working desktop into about 50 MB and runs on very old computers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Debian is a general-purpose system made by volunteers, known for its stability and its large choice of packages.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The NetInstall version allows for installation over FTP. If you would like to use a pre-downloaded install iso, use the HdMedia option, and then place the install iso file on the root directory of your hard drive or USB drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dreamlinux is a Brazilian desktop system built on Debian, ready to play music and video.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dr.Web AntiVirus checks and cleans a computer without starting the system installed on it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elive puts the Enlightenment desktop on Debian and stays quick on modest hardware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fedora brings recent free software to desktops and developers, with a new release about twice a year.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The NetInstall version allows for both installation over the internet (FTP), or offline installation using pre-downloaded installation ISO files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FreeBSD descends from Berkeley Unix and is widely used for servers and network equipment.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FreeDOS runs DOS programs, such as old games and firmware updaters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>See the &lt;a href=&quot;%1&quot;&gt;manual&lt;/a&gt; for installation details.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>FreeNAS turns a computer into a file server that is managed from a web browser.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The LiveCD version creates a RAM drive for FreeNAS, and uses a FAT formatted floppy disk or USB key for saving the configuration file. The embedded version allows installation to hard disk.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frugalware is a plainly built distribution for people who feel at home on the command line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The default option allows for both installation over the internet (FTP), or offline installation using pre-downloaded installation ISO files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>GeeXboX is an Embedded Linux Media Center Distribution.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gNewSense is for those who want nothing but free software, down to the drivers and firmware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gujin is a boot loader that looks through the disks and offers the systems it finds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kaspersky Rescue Disk removes malware from a computer that is too badly infected to clean itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Kubuntu is Ubuntu with the KDE desktop and its applications.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LinuxConsole is a small, modular system for games and home use.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The 1.0.2010 is latest 1.0, now available on rolling release (run liveuptate to update modules and kernel).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linux Mint builds on Ubuntu and gives newcomers a familiar desktop that needs little setting up.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lubuntu is Ubuntu with a very light desktop, for computers with little memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mandriva is a desktop distribution from France whose settings are all made with graphical tools.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The NetInstall version allows for installation over the internet (FTP) or via pre-downloaded &lt;a href=&quot;%1&quot;&gt;&quot;Free&quot; iso image files&lt;/a&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MEPIS is a Debian-based distribution. SimplyMEPIS is a user-friendly version based on KDE, while AntiX is a lightweight version for older computers.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>MEPIS supports booting in Live mode, from which the installer can optionally be launched.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NetbootCD offers a menu of distributions, then fetches and starts the chosen network installer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NetbootCD boots and runs in live mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NimbleX is a compact desktop built on Slackware and meant to be carried on a CD or USB drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NimbleX boots in Live mode.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NTPasswd resets the forgotten password of a local Windows account and can edit the registry.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>openSUSE serves desktops and servers alike, and is installed and configured with YaST.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ophcrack recovers lost Windows passwords with the help of precomputed tables.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Parted Magic is a toolbox for creating, resizing and repairing partitions.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Puppy Linux is a small, quick desktop with the everyday programs included.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sabayon Linux offers Gentoo as a finished desktop, with nothing to compile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The LiteMCE edition is 2 GB, while the full edition will need an 8 GB USB drive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salix is a GNU/Linux distribution based on Slackware (fully compatible) that is simple, fast and easy to use.&lt;br/&gt;Like a bonsai, Salix is small, light &amp; the product of infinite care.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The default root password of the live system is &lt;b&gt;%1&lt;/b&gt;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slax is a portable system that is extended by dropping modules onto its drive.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SliTaz is a tiny independent distribution that works as a desktop or a small server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Smart Boot Manager starts a system from a disk or CD drive that the BIOS cannot boot by itself.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Super Grub Disk starts an installed system whose boot loader is broken, and helps to repair it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Super OS is an unofficial derivative of Ubuntu which includes additional software by default. Requires a 2GB USB drive to install.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ubuntu is a widely used system for desktops and servers, built on Debian and easy to start with.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>xPUD starts in seconds and offers little more than a web browser and a media player.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Live version loads the entire system into RAM and boots from memory.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Xubuntu is Ubuntu with the Xfce desktop, which asks less of the hardware.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zenwalk is a lean desktop built on Slackware, with one program for each task.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>3CX is a specialist, Debian-based Linux distribution designed to run a complete unified communications platform. It provides a complete open standards-based IP PBX and phone system that works with popular SIP trunks and IP phones. It will automatically configure all supported peripherals and it also comes with clients for Windows, OS X, iOS and Android. The ISO image includes a free license for the 3CX PBX edition.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Homepage:&lt;/b&gt; &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;&lt;br/&gt;&lt;b&gt;Description:&lt;/b&gt; %2&lt;br/&gt;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Install Notes:&lt;/b&gt; %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+*IMPORTANT* After rebooting, ignore any error messages and select back if prompted for a CD, then go to the main menu, select the &apos;Start Installation&apos; option, choose &apos;Network&apos; as the source, choose &apos;HTTP&apos; as the protocol, enter &apos;%1&apos; when prompted for a server, and enter &apos;%2&apos; when asked for the folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+*IMPORTANT* Before rebooting, place a Debian install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+*IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>brinvaleui</name>
+    <message>
+        <source>Select from a list of supported distributions</source>
+        <translation>対応しているディストリビューションの一覧から選択します</translation>
+    </message>
+    <message>
+        <source>&amp;Distribution</source>
+        <translation>ディストリビューション(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Select the distribution version</source>
+        <translation>ディストリビューションのバージョンを選択します</translation>
+    </message>
+    <message>
+        <source>Specify a disk image file to load</source>
+        <translation>読み込むディスクイメージファイルを指定します</translation>
+    </message>
+    <message>
+        <source>Disk&amp;image</source>
+        <translation>ディスクイメージ(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Manually specify a kernel and initrd to load</source>
+        <translation>読み込むカーネルと initrd を手動で指定します</translation>
+    </message>
+    <message>
+        <source>&amp;Custom</source>
+        <translation>カスタム(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Select the disk image type</source>
+        <translation>ディスクイメージの種類を選択します</translation>
+    </message>
+    <message>
+        <source>Specify a kernel file to load</source>
+        <translation>読み込むカーネルファイルを指定します</translation>
+    </message>
+    <message>
+        <source>&amp;Kernel:</source>
+        <translation>カーネル(&amp;K):</translation>
+    </message>
+    <message>
+        <source>Specify parameters and options to pass to the kernel</source>
+        <translation>カーネルに渡すパラメーターとオプションを指定します</translation>
+    </message>
+    <message>
+        <source>&amp;Options:</source>
+        <translation>オプション(&amp;O):</translation>
+    </message>
+    <message>
+        <source>Specify a floppy/hard disk image, or CD image (ISO) file to load</source>
+        <translation>読み込むフロッピー/ハードディスクのイメージ、または CD イメージ (ISO) のファイルを指定します</translation>
+    </message>
+    <message>
+        <source>Select kernel file</source>
+        <translation>カーネルファイルを選択</translation>
+    </message>
+    <message>
+        <source>Specify an initrd file to load</source>
+        <translation>読み込む initrd ファイルを指定します</translation>
+    </message>
+    <message>
+        <source>Init&amp;rd:</source>
+        <translation>Initrd(&amp;R):</translation>
+    </message>
+    <message>
+        <source>Select disk image file</source>
+        <translation>ディスクイメージファイルを選択</translation>
+    </message>
+    <message>
+        <source>Select initrd file</source>
+        <translation>initrd ファイルを選択</translation>
+    </message>
+    <message>
+        <source>Select syslinux.cfg or isolinux.cfg file</source>
+        <translation>syslinux.cfg または isolinux.cfg ファイルを選択</translation>
+    </message>
+    <message>
+        <source>Space to reserve for user files which are preserved across reboots. Works only for LiveUSBs for Ubuntu and derivatives. If value exceeds drive capacity, the maximum space available will be used.</source>
+        <translation>再起動後も保持されるユーザーファイル用に確保する容量です。Ubuntu とその派生版の LiveUSB でのみ有効です。ドライブの容量を超える値を指定すると、利用可能な最大の容量が使われます。</translation>
+    </message>
+    <message>
+        <source>Space used to preserve files across reboots (Ubuntu only):</source>
+        <translation>再起動後もファイルを保持する容量 (Ubuntu のみ):</translation>
+    </message>
+    <message>
+        <source>MB</source>
+        <translation>MB</translation>
+    </message>
+    <message>
+        <source>Select the installation target type</source>
+        <translation>インストール先の種類を選択します</translation>
+    </message>
+    <message>
+        <source>&amp;Type:</source>
+        <translation>種類(&amp;T):</translation>
+    </message>
+    <message>
+        <source>Select the target drive to install to</source>
+        <translation>インストール先のドライブを選択します</translation>
+    </message>
+    <message>
+        <source>Dri&amp;ve:</source>
+        <translation>ドライブ(&amp;V):</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>終了</translation>
+    </message>
+    <message>
+        <source>1. Downloading Files</source>
+        <translation>1. ファイルのダウンロード</translation>
+    </message>
+    <message>
+        <source>2. Extracting and Copying Files</source>
+        <translation>2. ファイルの展開とコピー</translation>
+    </message>
+    <message>
+        <source>3. Installing Bootloader</source>
+        <translation>3. ブートローダーのインストール</translation>
+    </message>
+    <message>
+        <source>4. Installation Complete</source>
+        <translation>4. インストール完了</translation>
+    </message>
+    <message>
+        <source>Brinvale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Return</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esc</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>uninstaller</name>
+    <message>
+        <source>Must run as root</source>
+        <translation>root 権限が必要です</translation>
+    </message>
+    <message>
+        <source>%2 must be run as root. Close it, and re-run using either:&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 %1&lt;/b&gt;&lt;br/&gt;or:&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 %1&apos;&lt;/b&gt;</source>
+        <translation>%2 は root として実行する必要があります。いったん終了し、次のいずれかの方法で実行し直してください:&lt;br/&gt;&lt;b&gt;sudo QT_X11_NO_MITSHM=1 %1&lt;/b&gt;&lt;br/&gt;または:&lt;br/&gt;&lt;b&gt;su -c &apos;QT_X11_NO_MITSHM=1 %1&apos;&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <source>%1 Uninstaller</source>
+        <translation>%1 アンインストーラー</translation>
+    </message>
+    <message>
+        <source>%1 is currently installed. Remove the existing version?</source>
+        <translation>%1 はすでにインストールされています。既存のバージョンを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Uninstallation Complete</source>
+        <translation>アンインストール完了</translation>
+    </message>
+    <message>
+        <source>%1 has been uninstalled.</source>
+        <translation>%1 をアンインストールしました。</translation>
+    </message>
+    <message>
+        <source>%1 could not be removed completely. Start it again for another try.</source>
+        <translation>%1 を完全には削除できませんでした。もう一度起動してやり直してください。</translation>
+    </message>
+</context>
+</TS>
