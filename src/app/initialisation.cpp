@@ -68,6 +68,7 @@ bool brinvale::initmainwindow(const startoptions &options)
     // The form's own minimum sizes are too small for the longer languages.
     for (QWidget *caption : std::initializer_list<QWidget *>{radioDistro, labelkernel, labeloption})
         caption->setMinimumWidth(std::max(caption->minimumWidth(), caption->sizeHint().width()));
+    firstlayer->layout()->activate();
     setMinimumSize(minimumSize().expandedTo(firstlayer->minimumSizeHint()));
     return unattended;
 }

@@ -94,9 +94,9 @@ private slots:
         QCOMPARE(window.findChild<QPushButton *>("okbutton")->shortcut(), QKeySequence(Qt::Key_Return));
         QCOMPARE(window.findChild<QPushButton *>("cancelbutton")->shortcut(), QKeySequence(Qt::Key_Escape));
         for (const QWidget *part : window.findChildren<QWidget *>()) {
-            if (part->isVisible() && (part->inherits("QLabel") || part->inherits("QAbstractButton")))
-                QVERIFY2(part->objectName().endsWith("Selector") ||
-                             part->width() >= part->minimumSizeHint().width(),
+            if (part->isVisible() && (part->inherits("QLabel") || part->inherits("QAbstractButton") ||
+                                      part->inherits("QComboBox")))
+                QVERIFY2(part->objectName().endsWith("Selector") || part->width() >= part->sizeHint().width(),
                          qPrintable("clipped: " + part->objectName()));
         }
     }
