@@ -66,8 +66,8 @@ bool brinvale::initmainwindow(const startoptions &options)
         hidecustomcontrols();
 
     // The form's own minimum sizes are too small for the longer languages.
-    for (QWidget *caption : std::initializer_list<QWidget *>{radioDistro, labelkernel, labeloption})
-        caption->setMinimumWidth(std::max(caption->minimumWidth(), caption->sizeHint().width()));
+    for (QWidget *part : QWidgetList{radioDistro, diskimagetypeselect, labelkernel, labeloption})
+        part->setMinimumWidth(std::max(part->minimumWidth(), part->sizeHint().width()));
     firstlayer->layout()->activate();
     setMinimumSize(minimumSize().expandedTo(firstlayer->minimumSizeHint()));
     return unattended;
