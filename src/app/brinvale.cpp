@@ -75,9 +75,8 @@ void brinvale::on_fexitbutton_clicked()
 
 void brinvale::killApplication()
 {
-    // A hard-disk run that is cut off here must stay removable.
-    if (const outcome marked = markleftovers(target); !marked)
-        qWarning("%s", qPrintable(marked.fulltext()));
+    if (const outcome cleared = clearidlemarker(target); !cleared)
+        qWarning("%s", qPrintable(cleared.fulltext()));
     quitprocess(EXIT_SUCCESS);
 }
 

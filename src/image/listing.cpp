@@ -4,8 +4,8 @@
 #include "system/process.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QRegularExpression>
-#include <QSet>
 
 namespace {
 
@@ -31,6 +31,8 @@ struct record {
         } else if (name == u"Symbolic Link") {
             member.linktext = value.toString();
             member.islink |= !value.isEmpty();
+        } else if (name == u"Hard Link") {
+            member.twinof = value.toString();
         } else if (name == u"Mode" || name == u"Attributes") {
             // "lrwxrwxrwx", or DOS attributes with the Unix mode after them: "D drwxr-xr-x".
             constexpr qsizetype modelength = 10;
@@ -63,7 +65,7 @@ archivecontents parselisting(const QString &listing, const QString &streamname)
         return {};
 
     archivecontents contents;
-    QSet<QString> seen;
+    QHash<QString, quint64> sizes; // of the records so far
     for (const QStringView text : QStringView(listing).mid(start).tokenize(u"\n\n")) {
         record fields;
         for (const QStringView line : text.tokenize(u'\n')) {
@@ -71,15 +73,20 @@ archivecontents parselisting(const QString &listing, const QString &streamname)
             if (const qsizetype at = line.indexOf(equals); at > 0)
                 fields.take(line.left(at), line.mid(at + equals.size()));
         }
-        if (!fields.haspath && fields.hassize && seen.isEmpty()) {
+        if (!fields.haspath && fields.hassize && sizes.isEmpty()) {
             fields.member.path = streamname;
             contents.nameless = true;
         }
         const QString &path = fields.member.path;
         // "[BOOT]" holds the CD's boot images, which are no files of its tree.
-        if (path.isEmpty() || path.startsWith("[BOOT]") || seen.contains(path))
+        if (path.isEmpty() || path.startsWith("[BOOT]") || sizes.contains(path))
             continue;
-        seen.insert(path);
+        if (!fields.member.twinof.isEmpty()) {
+            // One that names no earlier member is passed over, like any link that leads nowhere.
+            fields.member.islink |= !sizes.contains(fields.member.twinof);
+            fields.member.size = sizes.value(fields.member.twinof);
+        }
+        sizes.insert(path, fields.member.size);
         if (fields.isfolder)
             contents.folders << path;
         else
@@ -91,8 +98,11 @@ archivecontents parselisting(const QString &listing, const QString &streamname)
 result<archivecontents> archivelisting(const QString &sevenzippath, const QString &image)
 {
     const QFileInfo file(image);
-    const processresult listed =
-        runexternapp(sevenzippath, {"-bd", "-slt", "-spd", "l", file.absoluteFilePath()});
+    processresult listed = runexternapp(sevenzippath, {"-bd", "-slt", "-spd", "l", file.absoluteFilePath()});
+
+    // A comment of several lines stands in braces, and may hold anything.
+    static const QRegularExpression comment(R"(\n\{\n(?:.*\n)*?\}(?=\n))");
+    listed.output.remove(comment);
 
     // What is wrong with an archive that 7-Zip could open stands in its header.
     static const QRegularExpression remarks(R"(^(?:ERRORS|WARNINGS):\n(?:(?!.* = ).+\n)+)",

@@ -10,6 +10,7 @@ struct archivemember {
     quint64 size = 0;
     bool islink = false;
     QString linktext; // empty where the format keeps it as the member's contents
+    QString twinof;   // for a hard link, the member that holds the data
 
     bool operator==(const archivemember &) const = default;
 };

@@ -8,48 +8,84 @@
 
 namespace {
 
-bool isbootable(const QString &path)
+// Relative names count from the first file's directory, until a "config" line names another.
+struct cfgplace {
+    QString root;
+    QString directory;
+    QString file;
+
+    QString locate(const QString &name) const
+    {
+        return (name.startsWith('/') ? root : directory + '/') + name;
+    }
+    bool holds(const QString &name) const { return QFileInfo(locate(name)).isFile(); }
+    bool operator==(const cfgplace &) const = default;
+};
+
+// The lines of one entry, without its "label" line.
+bool entryboots(const QStringList &lines, const cfgplace &place)
 {
-    // The loader tries these endings by itself. A menu module alone boots nothing.
-    static const QStringList endings{"", ".c32", ".bin", ".bs", ".0"};
-    return !path.endsWith("menu.c32", Qt::CaseInsensitive) &&
-           std::any_of(endings.begin(), endings.end(),
-                       [&](const QString &ending) { return QFileInfo(path + ending).isFile(); });
+    static const QRegularExpression bootline =
+        anycase(R"(^(?:kernel|linux|boot|bss|pxe|fdimage|com32|comboot|default)\s+(\S+)(.*))");
+    static const QRegularExpression appendline = anycase(R"(^append\s(.*))");
+    static const QRegularExpression initrdword = anycase(R"((?:^initrd\s+|\sinitrd=)(\S+))");
+    QString kernel;
+    QString arguments;
+    QStringList initrds;
+    for (const QString &line : lines) {
+        if (const auto boot = bootline.match(line); boot.hasMatch()) {
+            kernel = boot.captured(1);
+            arguments += boot.captured(2);
+        }
+        arguments += ' ' + appendline.match(line).captured(1);
+        initrds += initrdword.match(line).captured(1).split(',', Qt::SkipEmptyParts);
+    }
+
+    const auto held = [&place](const QString &name) { return place.holds(name); };
+    // The loader tries these endings by itself.
+    const QStringList names{kernel, kernel + ".bin", kernel + ".bs", kernel + ".0"};
+    if (!std::all_of(initrds.cbegin(), initrds.cend(), held) ||
+        std::none_of(names.begin(), names.end(), held))
+        return false;
+    if (!kernel.endsWith(".c32", Qt::CaseInsensitive))
+        return true;
+
+    // A module boots something only if it is handed a file, other than a further menu.
+    QStringList words = arguments.replace('=', ' ').simplified().split(' ');
+    words.removeIf([](const QString &word) { return word.endsWith(".cfg", Qt::CaseInsensitive); });
+    return std::any_of(words.cbegin(), words.cend(), held);
 }
 
 } // namespace
 
 bool owncfgboots(const QString &targetdir, const QString &cfgfile)
 {
-    static const QRegularExpression bootline =
-        anycase(R"(^(?:kernel|linux|boot|bss|pxe|fdimage|com32|comboot|default)\s+(\S+))");
+    static const QRegularExpression labelline = anycase(R"(^label\s)");
     static const QRegularExpression includeline =
         anycase(R"(^(?|(?:menu\s+)?include\s+(\S+)|config\s+(\S+)(?:\s+(\S+))?|append\s+(\S+\.cfg)$))");
     constexpr qsizetype mostfiles = 200;
 
-    // Relative names count from the first file's directory, until a "config" line names another.
-    struct cfgplace {
-        QString file;
-        QString directory;
-        bool operator==(const cfgplace &) const = default;
-    };
-    QList<cfgplace> places{{targetdir + cfgfile, QFileInfo(targetdir + cfgfile).path()}};
+    QList<cfgplace> places{{targetdir, QFileInfo(targetdir + cfgfile).path(), targetdir + cfgfile}};
     for (qsizetype i = 0; i < places.size(); ++i) {
         const cfgplace place = places[i];
-        const auto locate = [&](const QString &name) {
-            return (name.startsWith('/') ? targetdir : place.directory + '/') + name;
-        };
+        QList<QStringList> entries(1);
         for (const QString &line : menulines(readmenufile(place.file))) {
-            if (const auto boot = bootline.match(line);
-                boot.hasMatch() && isbootable(locate(boot.captured(1))))
-                return true;
+            if (line.contains(labelline))
+                entries.emplace_back();
+            else
+                entries.last() << line;
+
             const auto include = includeline.match(line);
-            const cfgplace next{locate(include.captured(1)),
-                                include.hasCaptured(2) ? locate(include.captured(2)) : place.directory};
+            const cfgplace next{targetdir,
+                                include.hasCaptured(2) ? place.locate(include.captured(2)) : place.directory,
+                                place.locate(include.captured(1))};
             if (include.hasMatch() && places.size() < mostfiles && !places.contains(next) &&
-                QFileInfo(next.file).isFile())
+                place.holds(include.captured(1)))
                 places << next;
         }
+        if (std::any_of(entries.cbegin(), entries.cend(),
+                        [&place](const QStringList &entry) { return entryboots(entry, place); }))
+            return true;
     }
     return false;
 }

@@ -3,6 +3,6 @@
 
 #include <QString>
 
-// Whether the configuration, or one that it leads to, names something to boot that is on the drive.
+// Whether the configuration, or one that it leads to, has an entry whose files are on the drive.
 // `cfgfile` is relative to `targetdir`.
 bool owncfgboots(const QString &targetdir, const QString &cfgfile);

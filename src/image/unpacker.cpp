@@ -82,8 +82,9 @@ QHash<QString, QString> errorsbymember(const QString &errors, const QString &sta
 
 unpacker::unpacker(frontend &ui, runflags &flags, const targetinfo &target, QString sevenzippath,
                    QString scratchdir, QString image, bool nameless)
-    : ui(ui), flags(flags), harddisk(!target.isusb()), sevenzippath(std::move(sevenzippath)),
-      scratchdir(std::move(scratchdir)), image(std::move(image)), nameless(nameless)
+    : ui(ui), flags(flags), harddisk(!target.isusb()), bootdir(target.targetdir),
+      sevenzippath(std::move(sevenzippath)), scratchdir(std::move(scratchdir)), image(std::move(image)),
+      nameless(nameless)
 {
 }
 
@@ -130,6 +131,9 @@ unpackreport unpacker::unpack(const QString &root, const archivefiles &files, co
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QString destination = QDir::cleanPath(root + names[i]);
         jobs.append({files[i], names[i], destination, QFileInfo(destination).path()});
+        // A hard link becomes a second copy, which FAT can hold too.
+        if (!files[i].twinof.isEmpty() && !files[i].islink)
+            jobs.last().member.path = files[i].twinof;
     }
 
     // Each file system gets a run of its own, since a move must not leave it.
@@ -188,13 +192,20 @@ unpackreport unpacker::unpack(const QString &root, const archivefiles &files, co
     return report;
 }
 
+// What the running system boots from is never replaced, not even after "Yes to All".
+bool unpacker::protects(const job &item) const
+{
+    const bool ours = item.name == kernelname || item.name == initrdname;
+    return harddisk && !ours && liesinside(bootdir, item.directory);
+}
+
 // Asks about the file at the destination and removes it. The job stays pending if the way is free.
 void unpacker::freeplace(job &item)
 {
     // Links such as /lib and /bin hold the running system together.
     if (harddisk && QFileInfo(item.destination).isDir())
         item.fail(qt_error_string(EISDIR));
-    else if (!mayoverwrite(ui, flags, item.destination))
+    else if (protects(item) || !mayoverwrite(ui, flags, item.destination))
         item.now = job::state::skipped;
     else if (const outcome done = removepath(item.destination); !done)
         item.fail(done.detail);
@@ -313,8 +324,9 @@ result<unpacker::joblist> unpacker::extractround(const joblist &batch, const ann
     }
     if (!goon)
         return goon;
+    // 7-Zip finds no member by a name that is not UTF-8 or holds a line end, and says nothing of it.
     if (untried.size() == batch.size())
-        return failall(untried, run.succeeded() ? QString() : run.complaint());
+        return failall(untried, run.succeeded() ? qt_error_string(EILSEQ) : run.complaint());
     return untried;
 }
 

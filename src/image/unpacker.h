@@ -37,6 +37,7 @@ private:
 
     unpackreport unpack(const QString &root, const archivefiles &files, const QStringList &names,
                         const announcer &announce);
+    bool protects(const job &item) const;
     void freeplace(job &item);
     outcome extractall(joblist pending, const announcer &announce);
     result<joblist> extractround(const joblist &batch, const announcer &announce);
@@ -47,6 +48,7 @@ private:
     frontend &ui;
     runflags &flags;
     const bool harddisk;
+    const QString bootdir;
     const QString sevenzippath;
     const QString scratchdir;
     const QString image;

@@ -34,9 +34,9 @@ outcome installbootloader(frontend &ui, const toolpaths &tools, runflags &flags,
 
 bool haskernel(const targetinfo &target, const defaultentry &entry, const bootentrylist &extraentries)
 {
-    // An entry that only opens a submenu boots nothing.
+    // A module of the image's loader, such as a submenu or "boot from hard disk", is no kernel.
     return isontarget(target, entry.kernelfile) ||
            std::any_of(extraentries.begin(), extraentries.end(), [&](const bootentry &extra) {
-               return !extra.kernel.endsWith("menu.c32") && isontarget(target, extra.kernel);
+               return !extra.kernel.endsWith(".c32") && isontarget(target, extra.kernel);
            });
 }

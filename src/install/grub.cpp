@@ -2,7 +2,6 @@
 
 #include "core/texts.h"
 #include "install/grubtext.h"
-#include "install/marker.h"
 #include "system/devices.h"
 #include "system/files.h"
 
@@ -117,9 +116,7 @@ outcome installgrubentry(frontend &ui, const targetinfo &target, const defaulten
         done = add(grub2format, uitext::tr("Configuring grub2 on %1"));
     if (done && (!hasgrub2 || QFile::exists(grub1format.path)))
         done = add(grub1format, uitext::tr("Configuring grub on %1"));
-    // The marker goes first, so that there are never entries which the program cannot remove again.
-    if (done)
-        done = writemarker();
+
     return done ? applyedits(edits) : done;
 }
 

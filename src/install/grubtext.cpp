@@ -52,7 +52,7 @@ QByteArray preparegrub1(const QByteArray &old)
 // Single quotes keep everything from GRUB 2's script language; an ordinary word needs none.
 QString quoteword(QString word)
 {
-    static const QRegularExpression special(R"([\s"'\\$;{}&|<>]|^#)");
+    static const QRegularExpression special(R"([\s"'\\$;{}&|<>]|^#|^\[\[$|^\]\]$)");
     return word.contains(special) ? '\'' + word.replace('\'', R"('\'')") + '\'' : word;
 }
 

@@ -43,13 +43,13 @@ outcome clearmarker()
     return removepath(settings.fileName());
 }
 
-outcome markleftovers(const targetinfo &target)
+outcome clearidlemarker(const targetinfo &target)
 {
-    if (!target.isharddisk() || target.targetdir.isEmpty())
+    if (!target.isharddisk() || !markerexists())
         return {};
     for (const char *name : {kernelname, initrdname, filelistname, pathlistname}) {
         if (pathexists(target.targetdir + name))
-            return writemarker();
+            return {};
     }
-    return {};
+    return clearmarker();
 }

@@ -8,5 +8,6 @@ bool markerexists();
 outcome writemarker();
 outcome clearmarker();
 
-// For a hard-disk run that ends early: sets the mark if it has put anything on the disk.
-outcome markleftovers(const targetinfo &target);
+// A hard-disk run sets the mark before its first file, since afterwards the disk may be full. When it
+// ends early, this takes the mark back if the run has left nothing behind.
+outcome clearidlemarker(const targetinfo &target);

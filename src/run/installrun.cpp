@@ -23,10 +23,11 @@ outcome installrun::executeinstall(const userchoices &choices)
         return done;
     scratchdir = scratch.path();
 
-    outcome done = nameunwritten(runsteps(choices));
-    if (!done) {
-        if (const outcome marked = markleftovers(target); !marked)
-            done.detail += '\n' + marked.fulltext();
+    if (auto done = target.isharddisk() ? writemarker() : outcome{}; !done)
+        return done;
+    if (outcome done = nameunwritten(runsteps(choices)); !done) {
+        if (const outcome cleared = clearidlemarker(target); !cleared)
+            done.detail += '\n' + cleared.fulltext();
         return done;
     }
     ui.endstep(progressstep::bootloader);

@@ -65,6 +65,10 @@ private slots:
         QTest::newRow("7z") << inner + "7z a in.7z in.iso; mv in.7z image";
         QTest::newRow("wrapped") << inner + "touch notes; tar -cf image notes in.iso";
         QTest::newRow("7z of the tree") << "cd tree; 7z a ../in.7z .; mv ../in.7z ../image";
+        QTest::newRow("zip whose comment looks like a listing")
+            << "(cd tree; 7z a ../in.zip .); python3 -c \"import zipfile\n"
+               "with zipfile.ZipFile('in.zip', 'a') as z: z.comment = b'a\\n----------\\nSize = 1\\n\\nb'\"; "
+               "mv in.zip image";
         QTest::newRow("tar.xz of the tree") << "tar -C tree --sort=name -cJf image .";
     }
 
@@ -149,7 +153,8 @@ private slots:
         flags.overwriteall = true;
         shell("cd drive; mkdir -p usr/lib boot/grub; ln -s usr/lib lib; ln -s boot/grub g; echo mine "
               ">boot/vmlinuz");
-        for (const char *path : {"boot/grub/grub.cfg", "g/grub.cfg", "boot/note", "lib", "syslinux.cfg"})
+        for (const char *path :
+             {"boot/grub/grub.cfg", "g/grub.cfg", "boot/note", "boot/vmlinuz", "lib", "syslinux.cfg"})
             put(QString("tree/") + path, "theirs");
         VERIFY_DONE(extract(iso));
         QCOMPARE(treeof("drive/boot").join(' '),
@@ -198,6 +203,14 @@ private slots:
         VERIFY_DONE(extract("ln -s $PWD/outside link; tar -cf image link tree; rm link; mkdir link;"
                             "echo theirs >link/victim; tar -rf image link/victim"));
         QCOMPARE(treeof("drive").filter("@"), QStringList());
+    }
+
+    void hardlinksbecomecopies()
+    {
+        VERIFY_DONE(extract("ln tree/casper/initrd.lz tree/a.dat; tar -C tree --sort=name -cf image ."));
+        QCOMPARE(found.unwritten, QStringList());
+        for (const char *copy : {"drive/a.dat", "drive/casper/initrd.lz", "drive/brvinit"})
+            QCOMPARE(contentsof(copy), QByteArray(200000, 'i'));
     }
 
     void afulldrive()

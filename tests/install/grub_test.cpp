@@ -67,7 +67,6 @@ private slots:
                                       "a=b\n\tinitrd /live/initrd\n}\n"
                                       "\nmenuentry \"Test\" {\n\tset root=(hd0,2)\n\tlinux /boot/mt \n}\n\n");
         QCOMPARE(treeof("/boot/grub"), QStringList({"grub.cfg", "grub.cfg.bak"}));
-        QVERIFY(markerexists());
     }
 
     void hostiletextisquoted()
@@ -79,7 +78,7 @@ private slots:
                  "\tset root=(hd0,1)\n"
                  "\tlinux '/a b/k$' 'a;b'  '${c}' 'it'\\''s' 'd=e f' '\"open'\n"
                  "\tinitrd '/it'\\''s'");
-        put("grub.cfg", text);
+        put("grub.cfg", text + grub2format.entries("(hd0,1)", entry, {{"/k", "", "-x", "[[ ]] #"}}));
         shell("grub-script-check grub.cfg");
     }
 
@@ -177,6 +176,7 @@ private slots:
     void afailedremovalcanbetriedagain()
     {
         put(grubcfg, "mine\n");
+        VERIFY_DONE(writemarker());
         VERIFY_DONE(install());
         shell("mkdir /live; touch /live/free /live/busy; for f in /live/busy " + grubcfg +
               "; do mount --bind $f $f; done");

@@ -42,6 +42,20 @@ test -f /EFI/BOOT/bootx64.efi
 answer Return "Uninstallation Complete"
 same "$before" "$(machine)"
 
+# One that fails before that leaves no mark.
+ends installfailed installtype=hdd isofile=marker.d/init
+same "$before" "$(machine)"
+
+# The mark is set while there is still room for it: here the image's files fill the settings' disk.
+mount -t tmpfs -o size=1M full /etc/xdg
+mkdir -p live/etc/xdg
+head -c 2M /dev/zero | split -b 4096 - live/etc/xdg/filler
+makeiso live
+ends installfailed installtype=hdd isofile=live.iso
+answer Return "Uninstallation Complete"
+umount /etc/xdg
+same "$before" "$(machine)"
+
 # Where the entries could not work, nothing is written at all.
 mkdir /dev/mapper
 touch /dev/mapper/vg-boot
