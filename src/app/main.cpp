@@ -1,6 +1,7 @@
 #include "app/brinvale.h"
 #include "app/language.h"
 #include "app/startup.h"
+#include "system/tempfiles.h"
 
 #include <QTimer>
 
@@ -32,6 +33,7 @@ int main(int argc, char **argv)
     window.setWindowIcon(windowicon());
     QObject::connect(&application, &QApplication::lastWindowClosed, &window, &brinvale::killApplication);
     const bool unattended = window.initmainwindow(options);
+    quitonsignals();
     window.show();
     if (unattended)
         QTimer::singleShot(0, &window, &brinvale::on_okbutton_clicked);

@@ -15,14 +15,15 @@ bool labelknown(const targetinfo &target)
 }
 
 // Reads the partition's label, and gives it `wanted` if it has none and is ours to label.
-void ensurelabel(const toolpaths &tools, targetinfo &target, const QString &wanted)
+outcome ensurelabel(const toolpaths &tools, targetinfo &target, const QString &wanted)
 {
     if (labelknown(target))
-        return;
+        return {};
     target.targetlabel = readdevlabel(tools, target.targetdevice);
-    if (!labelknown(target) && !wanted.isEmpty() && target.isusb() &&
-        isunlabelled(tools, target.targetdevice) && !onsystemdisk(target.targetdevice))
-        setdevlabel(tools, target, wanted);
+    if (labelknown(target) || wanted.isEmpty() || !target.isusb() ||
+        !isunlabelled(tools, target.targetdevice) || onsystemdisk(target.targetdevice))
+        return {};
+    return setdevlabel(tools, target, wanted);
 }
 
 // Unlike QString::replace, gives no meaning to a backslash in the replacement. A blank in it is
@@ -34,13 +35,16 @@ QString replaceoption(const QString &options, const QRegularExpression &option, 
 
 } // namespace
 
-QString adaptbootoptions(const toolpaths &tools, targetinfo &target, QString options)
+result<QString> adaptbootoptions(const toolpaths &tools, targetinfo &target, QString options)
 {
     if (!target.targetdevice.isEmpty()) {
+        outcome labelled;
         if (const QRegularExpressionMatch match = imagelabel.match(options); match.hasMatch())
-            ensurelabel(tools, target, match.captured(1));
-        if (target.targetdevid.contains("LABEL") && options.contains(labelledroot))
-            ensurelabel(tools, target, "LIVE");
+            labelled = ensurelabel(tools, target, match.captured(1));
+        if (labelled && target.targetdevid.contains("LABEL") && options.contains(labelledroot))
+            labelled = ensurelabel(tools, target, "LIVE");
+        if (!labelled)
+            return labelled;
 
         const QString root = options.contains("root=live:CDLABEL") ? "root=live:" : "root=";
         options = replaceoption(options, labelledroot, root + target.targetdevid);

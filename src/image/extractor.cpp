@@ -37,7 +37,7 @@ struct extraction {
 
     unpacker archive{ui, flags, target, tools.sevenzippath, scratchdir, image, contents.nameless};
     QHash<QString, QString> menutexts{};
-    outcome menustatus{}; // the readers cannot fail, but extracting a menu for them can
+    outcome menustatus{}; // the readers cannot fail, but what is done for them can
 
     result<QString> unwrap(const archivemember &inner);
     outcome extractplainimage();
@@ -47,6 +47,7 @@ struct extraction {
     outcome takebootfiles();
     outcome readmenus();
     QString readmember(const QString &path);
+    QString adaptoptions(const QString &options);
     QString locatekernel();
     QString locateinitrd();
     outcome extractkernel();
@@ -196,7 +197,7 @@ outcome extraction::readmenus()
     menucontext context{
         .files = pathsof(contents.files),
         .readmember = [this](const QString &path) { return readmember(path); },
-        .adaptoptions = [this](const QString &options) { return adaptbootoptions(tools, target, options); },
+        .adaptoptions = [this](const QString &options) { return adaptoptions(options); },
         .kernelfile = entry.kernelfile,
         .initrdfile = entry.initrdfile,
     };
@@ -220,6 +221,15 @@ QString extraction::readmember(const QString &path)
         copy.remove();
     }
     return menutexts.value(path);
+}
+
+QString extraction::adaptoptions(const QString &options)
+{
+    if (!menustatus)
+        return options;
+    const auto adapted = adaptbootoptions(tools, target, options);
+    menustatus = adapted;
+    return adapted.value;
 }
 
 QString extraction::locatekernel()

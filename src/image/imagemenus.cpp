@@ -107,7 +107,7 @@ QString cfgfileoptions(const QString &path)
     menucontext context;
     context.adaptoptions = [](const QString &options) {
         targetinfo unknown;
-        return adaptbootoptions({}, unknown, options);
+        return adaptbootoptions({}, unknown, options).value;
     };
     const QString text = readmenufile(path);
     const QString options = syslinuxoptions(text, context, {});

@@ -37,6 +37,10 @@ public:
         const QRegularExpressionMatch url = parts.match(QString::fromLatin1(encodeurl(request.url)));
         if (!url.hasMatch())
             return {curl_easy_strerror(CURLE_URL_MALFORMAT)};
+        // libcurl would deliver the directory's listing as if it were a file.
+        const bool isdirectory = url.captured(3).isEmpty() || url.captured(3).endsWith('/');
+        if (isdirectory && !request.listed && request.url.startsWith("ftp:", Qt::CaseInsensitive))
+            return {curl_easy_strerror(CURLE_REMOTE_FILE_NOT_FOUND)};
         if (!handle)
             return {curl_easy_strerror(CURLE_FAILED_INIT)};
 

@@ -9,6 +9,8 @@
 #include "system/prompts.h"
 #include "system/tempfiles.h"
 
+#include <QFileInfo>
+
 #include <algorithm>
 
 outcome installrun::executeinstall(const userchoices &choices)
@@ -37,11 +39,8 @@ outcome installrun::executeinstall(const userchoices &choices)
 
 outcome installrun::runsteps(const userchoices &choices)
 {
-    // After a "No" the file stays for now, and the source decides what becomes of it.
-    for (const char *name : {kernelname, initrdname}) {
-        if (auto done = confirmoverwrite(ui, flags, target.targetdir + name); !done)
-            return done;
-    }
+    if (auto done = clearbootfiles(choices); !done)
+        return done;
     if (auto done = takesource(choices); !done)
         return done;
 
@@ -65,6 +64,21 @@ outcome installrun::runsteps(const userchoices &choices)
     if (auto done = finishinstall(ui, tools, flags, target, found); !done)
         return done;
     return bootable;
+}
+
+// Asks about the boot files of an earlier run. After a "No" the source decides what becomes of one.
+outcome installrun::clearbootfiles(const userchoices &choices)
+{
+    const bool custom = choices.source == sourcemode::custom;
+    const bool floppy = choices.source == sourcemode::diskimage && choices.isfloppy;
+    const auto clear = [this](const QString &name, const QString &source) {
+        const QString path = target.targetdir + name;
+        const bool issource = QFile::exists(source) && QFileInfo(path) == QFileInfo(source);
+        return issource ? outcome{ending::skipped} : confirmoverwrite(ui, flags, path);
+    };
+    if (auto done = clear(kernelname, custom ? choices.kernelpath : QString()); !done)
+        return done;
+    return clear(initrdname, custom ? choices.initrdpath : floppy ? choices.imagepath : QString());
 }
 
 outcome installrun::checkmenu() const

@@ -21,6 +21,7 @@ public:
 private:
     // installrun.cpp
     outcome runsteps(const userchoices &choices);
+    outcome clearbootfiles(const userchoices &choices);
     outcome checkmenu() const;
     outcome nameunwritten(const outcome &later) const;
 

@@ -82,8 +82,14 @@ outcome installrun::takebootfile(const QString &source, const QString &name)
     const QString destination = target.targetdir + name;
     if (isurl(source))
         return download(source, destination);
-    // A file that is still there is one the user chose to keep.
-    return pathexists(destination) ? outcome{ending::skipped} : copywithprogress(ui, source, destination);
+    // A file that is still there is one the user chose to keep, or is the source itself.
+    if (pathexists(destination))
+        return {ending::skipped};
+    if (auto done = copywithprogress(ui, source, destination); !done)
+        return done;
+    if (QFile(destination).size() == 0)
+        return cannotread(source, uitext::tr("The file is too small: %1").arg(sizetotext(0)));
+    return {};
 }
 
 outcome installrun::download(const filesource &source, const QString &destfile, qint64 minsize)

@@ -17,7 +17,10 @@ outcome workouttarget(const toolpaths &tools, const userchoices &choices, target
     QString installsubdir;
     QString bootprefix;
     if (target.isharddisk()) {
-        target.targetmount = "/";
+        // A start option can put any name into the drive list, but this mode only ever writes to "/".
+        if (choices.drive != "/")
+            return cannotwrite(choices.drive, qt_error_string(ENOTSUP));
+        target.targetmount = choices.drive;
         installsubdir = "boot/";
         target.targetdevice = deviceofmount("/boot");
         if (target.targetdevice == notfound) {

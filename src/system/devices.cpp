@@ -170,18 +170,22 @@ QString getdevid(const toolpaths &tools, const QString &device)
     return uuid == novalue ? "LABEL=" + readdevlabel(tools, device) : "UUID=" + uuid;
 }
 
-void setdevlabel(const toolpaths &tools, targetinfo &target, const QString &label)
+outcome setdevlabel(const toolpaths &tools, targetinfo &target, const QString &label)
 {
     // e2label shortens a long label by itself; mlabel would refuse it.
     constexpr qsizetype longestonfat = 11;
-    if (holdsext(tools, target.targetdevice))
-        runexternapp(tools.e2labelpath, {target.targetdevice, label});
-    else
-        runexternapp(tools.mlabelpath, {"-i", target.targetdevice, "::" + label.left(longestonfat)});
+    const QString &device = target.targetdevice;
+    const processresult labelled =
+        holdsext(tools, device)
+            ? runexternapp(tools.e2labelpath, {device, label})
+            : runexternapp(tools.mlabelpath, {"-i", device, "::" + label.left(longestonfat)});
 
-    target.targetlabel = readdevlabel(tools, target.targetdevice);
+    target.targetlabel = readdevlabel(tools, device);
     if (target.targetdevid.startsWith("LABEL="))
         target.targetdevid = "LABEL=" + target.targetlabel;
+    if (isunlabelled(tools, device))
+        return cannotwrite(device, "LABEL=" + label + ": " + labelled.complaint());
+    return {};
 }
 
 partitionplace locatepartition(const QString &device)

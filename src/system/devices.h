@@ -1,6 +1,7 @@
 // What the machine knows of its drives: targets, mount points, identifiers, labels and partitions.
 #pragma once
 
+#include "core/outcome.h"
 #include "core/runstate.h"
 
 inline constexpr auto notmounted = "NOT MOUNTED";
@@ -31,8 +32,8 @@ bool isunlabelled(const toolpaths &tools, const QString &device);
 QString getdevid(const toolpaths &tools, const QString &device);
 
 // Labels the target partition. The label tools shorten and refuse labels, so `targetlabel` and a
-// "LABEL=" `targetdevid` take what the partition carries afterwards.
-void setdevlabel(const toolpaths &tools, targetinfo &target, const QString &label);
+// "LABEL=" `targetdevid` take what the partition carries afterwards. Fails if that is none.
+outcome setdevlabel(const toolpaths &tools, targetinfo &target, const QString &label);
 
 struct partitionplace {
     QString disk;   // the device itself when it is no partition

@@ -200,6 +200,8 @@ outcome replacefile(const QString &path, const QByteArray &contents, std::option
         return cannotwrite(path, beside.errorString());
     outcome done = writenewfile(beside, contents, mode, path);
     beside.close();
+    if (done && beside.error() != QFile::NoError)
+        done = cannotwrite(path, beside.errorString());
     if (done)
         done = renamepath(beside.fileName(), path);
     if (!done)

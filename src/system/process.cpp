@@ -9,6 +9,7 @@
 #include <QWaitCondition>
 
 #include <csignal>
+#include <unistd.h>
 
 namespace {
 
@@ -36,6 +37,8 @@ protected:
     void run() override
     {
         QProcess process;
+        // Some programs put their questions to the terminal itself, so they get none.
+        process.setChildProcessModifier([] { ::setsid(); });
         process.start(progpath, progargs);
         if (!process.waitForStarted(-1)) {
             progoutput.errors = progpath + ": " + process.errorString();

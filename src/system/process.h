@@ -18,7 +18,8 @@ struct processresult {
     QString complaint() const;
 };
 
-// The arguments reach the program unchanged, with no shell between. Its input is closed.
+// The arguments reach the program unchanged, with no shell between. Its input is closed, and it has no
+// terminal.
 processresult runexternapp(const QString &program, const QStringList &arguments = {});
 processresult runexternappwithinput(const QString &program, const QStringList &arguments,
                                     const QString &input);

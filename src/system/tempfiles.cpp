@@ -3,11 +3,15 @@
 #include "system/files.h"
 #include "system/process.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QRandomGenerator>
+#include <QSocketNotifier>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <sys/eventfd.h>
 
 namespace {
 
@@ -59,4 +63,30 @@ void quitprocess(int status)
     std::fflush(nullptr);
     // Not exit(): worker threads may still be using what the static destructors would tear down.
     std::_Exit(status);
+}
+
+void quitonsignals()
+{
+    // A handler may do next to nothing, so it only wakes the event loop.
+    static const int wakeup = ::eventfd(0, EFD_CLOEXEC);
+    static volatile std::sig_atomic_t caught = 0;
+    if (wakeup < 0)
+        return;
+    auto *notifier = new QSocketNotifier(wakeup, QSocketNotifier::Read, QCoreApplication::instance());
+    QObject::connect(notifier, &QSocketNotifier::activated, [] {
+        constexpr int killedbysignal = 128;
+        quitprocess(killedbysignal + caught);
+    });
+
+    struct sigaction action {};
+    action.sa_flags = static_cast<int>(SA_RESETHAND | SA_RESTART);
+    action.sa_handler = [](int number) {
+        caught = number;
+        ::eventfd_write(wakeup, 1);
+    };
+    for (const int number : {SIGINT, SIGHUP, SIGTERM}) {
+        // Left alone when the caller wants it ignored, as nohup does.
+        if (std::signal(number, SIG_IGN) != SIG_IGN)
+            ::sigaction(number, &action, nullptr);
+    }
 }

@@ -32,3 +32,6 @@ private:
 
 // Ends the process at once, from whatever depth of the run, leaving no private directory behind.
 [[noreturn]] void quitprocess(int status);
+
+// Makes Ctrl-C, a hang-up and SIGTERM go the same way. A second signal ends the process regardless.
+void quitonsignals();

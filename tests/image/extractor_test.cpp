@@ -121,6 +121,15 @@ private slots:
                  QStringList({"syslinux/", "syslinux/syslinux.cfg"}));
     }
 
+    // mlabel asks what to do when a folder has the label's name already.
+    void alabelthatcannotbeset()
+    {
+        put("tree/isolinux/isolinux.cfg", "append archisolabel=ARCH");
+        const outcome done = extract("mkfs.vfat -C /dev/sdb1 1024; mmd -i /dev/sdb1 ::ARCH; " + iso);
+        QCOMPARE(done.message, "Could not write /dev/sdb1.");
+        QVERIFY(done.detail.startsWith("LABEL=ARCH: "));
+    }
+
     void asaltimage()
     {
         put("tree/boot/grub2-linux.img", "loader");

@@ -199,7 +199,7 @@ private slots:
         const toolpaths tools = realtools();
         targetinfo target{
             .targettype = usbdrivetype(), .targetdevice = device, .targetdevid = getdevid(tools, device)};
-        QTEST(adaptbootoptions(tools, target, options), "adapted");
+        QTEST(adaptbootoptions(tools, target, options).value, "adapted");
         QTEST(readdevlabel(tools, device), "label");
     }
 

@@ -85,6 +85,8 @@ private slots:
                                                     << "subject name";
         QTest::newRow("refused retrieval") << "ftp://files.test/missing"
                                            << "does not exist";
+        QTest::newRow("a directory") << "ftp://files.test/good/"
+                                     << "not found";
         QTest::newRow("nobody listens") << "http://127.0.0.1:9/"
                                         << "connect";
         QTest::newRow("full drive") << faults + "endless"

@@ -85,6 +85,14 @@ put www/rescue-3.1-i386.img <floppy.img
 fresh success "distribution=Example Rescue"
 cmp floppy.img $drive/brvinit
 
+# A signal leaves nothing behind.
+mkdir temp
+TMPDIR=$PWD/temp "$BRINVALE_PROGRAM" targetdrive=/dev/sdb1 isofile=$faults/drip/100 autoinstall=yes &
+waituntil 30 compgen -G 'temp/brinvale-*/bv*.tmp' >/dev/null
+kill $!
+wait $! && fail "the status is 0"
+rmdir temp
+
 # Closing the window ends the program at once, in the middle of a transfer too, and leaves nothing behind.
 startdisplay
 mkdir temp

@@ -48,6 +48,19 @@ fails imgfile=large.img
 says "Could not copy large.img to $drive/brvinit."
 absent $drive/brvinit
 
+touch empty
+fails imgfile=empty
+says "The file is too small: 0 B"
+
+fails installtype=hdd targetdrive=/dev/sdb1 isofile=live.iso
+says "Could not write /dev/sdb1."
+
+# A source that is the drive's own boot file is not removed to make way for itself.
+cp marker.img $drive/brvinit
+ends success targetdrive=/dev/sdb1 imgfile=$drive/brvinit
+cmp marker.img $drive/brvinit
+
+rm $drive/syslinux.cfg
 mkdir $drive/syslinux.cfg
 fails imgfile=marker.img
 says "Could not write $drive/syslinux.cfg."
