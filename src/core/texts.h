@@ -1,4 +1,4 @@
-// Helpers for everything the user reads: translation, rich text and byte counts.
+// For everything the user reads: translation, rich text and byte counts.
 #pragma once
 
 #include <QCoreApplication>

@@ -9,6 +9,10 @@ head -c 50M /dev/urandom | put big/a/huge.bin
 put big/z/after.txt <<<"still extracted"
 makeiso big
 
+livetree oversize
+truncate -s 4G oversize/casper/system.squashfs
+tar -C oversize --sparse -cf oversize.tar .
+
 livetree twins
 put twins/README <<<upper
 put twins/readme <<<"lower case"
@@ -39,6 +43,10 @@ namesandlabels() {
     holds "$drive/readme" "lower case"
     same FAR_TOO_LON "$(blkid -p -o value -s LABEL "$device")"
     holds "$drive/syslinux.cfg" "archisolabel=FAR_TOO_LON"
+
+    ends installfailed "targetdrive=$device" isofile=oversize.tar
+    says "could not be written to $drive/: casper/system.squashfs"
+    says "File too large"
 
     # Without mtools the FAT installer cannot do its work.
     rm /usr/bin/mcopy
