@@ -95,7 +95,7 @@ outcome flushfilesystem(const QString &directory)
 
 outcome flushduring(const QString &directory, const std::function<void()> &work)
 {
-    constexpr int pausems = 100;
+    constexpr int pausems = 30;
     QSemaphore finished;
     outcome flushed;
     const std::unique_ptr<QThread> flusher(QThread::create([&] {

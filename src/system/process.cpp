@@ -64,11 +64,16 @@ private:
             watched.ids.insert(id);
         }
         process.setReadChannel(QProcess::StandardError);
-        while (process.state() != QProcess::NotRunning) {
-            // Lines come by the thousand; gathering them spares the window a repaint for each.
-            constexpr int gatherms = 40;
-            process.waitForFinished(gatherms);
-            passlines(process);
+        // Lines come by the thousand. Napping spares this thread a wake-up for each, and gathering
+        // spares the window a repaint.
+        constexpr int napms = 4;
+        constexpr int gatherms = 100;
+        for (QDeadlineTimer gather(gatherms); process.state() != QProcess::NotRunning;) {
+            msleep(napms);
+            if (process.waitForFinished(0) || gather.hasExpired()) {
+                passlines(process);
+                gather.setRemainingTime(gatherms);
+            }
         }
 
         const QMutexLocker guard(&watched.lock);
