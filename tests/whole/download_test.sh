@@ -12,12 +12,15 @@ drive=/media/stick
 fakedrive $drive
 
 # These take a minute: a server that says nothing is given up, one that is merely slow is not.
+# They run beside the other cases, so they get a drive of their own.
+mkdir /media/other
+mount -t tmpfs /dev/sdc1 /media/other
 (
-    ends downloadfailed targetdrive=/dev/sdb1 isofile=$faults/silent
+    ends downloadfailed targetdrive=/dev/sdc1 isofile=$faults/silent
     says "Timeout was reached"
 ) &
 silent=$!
-ends downloadcomplete targetdrive=/dev/sdb1 isofile=$faults/drip/14 testingdownload=yes &
+ends downloadcomplete targetdrive=/dev/sdc1 isofile=$faults/drip/14 testingdownload=yes &
 slow=$!
 
 fresh() {
