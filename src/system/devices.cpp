@@ -180,10 +180,11 @@ outcome setdevlabel(const toolpaths &tools, targetinfo &target, const QString &l
             ? runexternapp(tools.e2labelpath, {device, label})
             : runexternapp(tools.mlabelpath, {"-i", device, "::" + label.left(longestonfat)});
 
-    target.targetlabel = readdevlabel(tools, device);
+    const auto carried = readtag(tools, device, labeltag);
+    target.targetlabel = tagornone(carried);
     if (target.targetdevid.startsWith("LABEL="))
         target.targetdevid = "LABEL=" + target.targetlabel;
-    if (isunlabelled(tools, device))
+    if (carried && carried->isEmpty())
         return cannotwrite(device, "LABEL=" + label + ": " + labelled.complaint());
     return {};
 }
