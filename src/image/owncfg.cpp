@@ -29,11 +29,17 @@ bool entryboots(const QStringList &lines, const cfgplace &place)
         anycase(R"(^(?:kernel|linux|boot|bss|pxe|fdimage|com32|comboot|default)\s+(\S+)(.*))");
     static const QRegularExpression appendline = anycase(R"(^append\s(.*))");
     static const QRegularExpression initrdword = anycase(R"((?:^initrd\s+|\sinitrd=)(\S+))");
+    const auto held = [&place](const QString &name) { return place.holds(name); };
+    // The loader tries these endings by itself.
+    const auto loadable = [&](const QString &name) {
+        return held(name) || held(name + ".bin") || held(name + ".bs") || held(name + ".0");
+    };
     QString kernel;
     QString arguments;
     QStringList initrds;
     for (const QString &line : lines) {
-        if (const auto boot = bootline.match(line); boot.hasMatch()) {
+        // A line of help text may begin with one of the keywords too, but names no file.
+        if (const auto boot = bootline.match(line); boot.hasMatch() && loadable(boot.captured(1))) {
             kernel = boot.captured(1);
             arguments += boot.captured(2);
         }
@@ -41,11 +47,7 @@ bool entryboots(const QStringList &lines, const cfgplace &place)
         initrds += initrdword.match(line).captured(1).split(',', Qt::SkipEmptyParts);
     }
 
-    const auto held = [&place](const QString &name) { return place.holds(name); };
-    // The loader tries these endings by itself.
-    const QStringList names{kernel, kernel + ".bin", kernel + ".bs", kernel + ".0"};
-    if (!std::all_of(initrds.cbegin(), initrds.cend(), held) ||
-        std::none_of(names.begin(), names.end(), held))
+    if (kernel.isEmpty() || !std::all_of(initrds.cbegin(), initrds.cend(), held))
         return false;
     if (!kernel.endsWith(".c32", Qt::CaseInsensitive))
         return true;

@@ -220,7 +220,8 @@ private slots:
         put("syslinux/syslinux.cfg", "default menu.c32\ninclude syslinux.cfg\nconfig /cd/main.cfg /cd/");
         put("syslinux/menu.c32", {});
         put("cd/main.cfg", "menu include more.cfg");
-        put("cd/more.cfg", "label a\nLINUX vmlinuz\nappend initrd=a,/b\nlabel disk\ncom32 chain.c32 hd0");
+        put("cd/more.cfg", "label a\nLINUX vmlinuz\nappend initrd=a,/b\ntext help\nBoot the "
+                           "system\nendtext\nlabel disk\ncom32 chain.c32 hd0");
         put("cd/chain.c32", {});
         put("cd/a", {});
         QVERIFY(!owncfgboots(drive, "syslinux/syslinux.cfg"));
