@@ -5,6 +5,7 @@
 #include "image/imagemenus.h"
 #include "net/transfer.h"
 #include "system/devices.h"
+#include "system/mounts.h"
 
 #include <QFileDialog>
 

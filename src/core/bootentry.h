@@ -12,6 +12,7 @@ struct bootentry {
     QString initrd;
     QString label;
     QString options;
+    bool ismemdisk = false; // known once the kernel is on the target
 
     bool operator==(const bootentry &) const = default;
 };
@@ -27,6 +28,7 @@ struct defaultentry {
     QString initrdfile;
     QString initrdarg;    // written after the initrd path in GRUB entries
     QString initrdappend; // prefix of the initrd path in syslinux append lines
+    bool ismemdisk = false;
 
     void dropinitrd() { initrdkw = initrdfile = initrdarg = initrdappend = QString(); }
 };

@@ -18,3 +18,8 @@ QString targetinfo::placeof(const QString &menupath) const
     const QString relative = menupath.mid(1);
     return (relative == kernelname || relative == initrdname ? targetdir : targetmount) + relative;
 }
+
+outcome nokernelon(const targetinfo &target)
+{
+    return failure(uitext::tr("No entry of the boot menu has its kernel on %1.").arg(target.targetdevice));
+}

@@ -2,12 +2,15 @@
 #pragma once
 
 #include "core/bootentry.h"
+#include "core/outcome.h"
 
 #include <QStringList>
 
 // What the extraction leaves in `targetdir` for the uninstaller.
 inline constexpr auto filelistname = "brvfilel.txt";
 inline constexpr auto pathlistname = "brvpathl.txt";
+// What the installers put beside them on a USB drive.
+inline const QStringList loadernames{"ldlinux.sys", "ldlinux.c32"};
 
 struct toolpaths {
     QString fdiskpath;
@@ -41,10 +44,12 @@ struct targetinfo {
     QString targetmount;  // root of the target; ends in "/"
     QString targetdir;    // receives the boot files; ends in "/"
     QString targetdevice; // the partition; empty until a run has worked it out
-    QString targetdisk;   // the disk around it, or the same device when there is none
+    QString targetdisk;   // the disk around it, or the same device when no table precedes it
     QString targetdevid;  // "UUID=..." or "LABEL=..."
     QString targetlabel;  // empty until read, "None" when there is none
     int persistmb = 0;
+    // Files of an earlier installation. They go only once there is something to replace them with.
+    QStringList givenup;
 
     bool isusb() const { return targettype == usbdrivetype(); }
     bool isharddisk() const { return targettype == harddisktype(); }
@@ -52,6 +57,8 @@ struct targetinfo {
     // Where the file that a menu entry names lies on this machine.
     QString placeof(const QString &menupath) const;
 };
+
+outcome nokernelon(const targetinfo &target);
 
 // What the extraction found in the image.
 struct imagefacts {

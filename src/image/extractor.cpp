@@ -5,15 +5,17 @@
 #include "image/bootoptions.h"
 #include "image/imagemenus.h"
 #include "image/layout.h"
+#include "image/placerule.h"
 #include "image/unpacker.h"
 #include "system/copy.h"
 #include "system/files.h"
 #include "system/prompts.h"
 #include "system/tempfiles.h"
 
-#include <QFileInfo>
+#include <QDir>
 
 #include <algorithm>
+#include <cerrno>
 
 namespace {
 
@@ -22,6 +24,14 @@ const QStringList owncfgpaths{"boot/syslinux/syslinux.cfg", "syslinux/syslinux.c
                               "isolinux.cfg", "extlinux.conf"};
 // An earlier installation's copies, which the loader would prefer to the new configuration.
 const QStringList stalecfgpaths{"boot/syslinux/extlinux.conf", "syslinux/extlinux.conf"};
+
+// Whether a failed extraction could cost anything there.
+bool holdsfiles(const QString &directory)
+{
+    const QStringList names =
+        QDir(directory).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+    return !names.isEmpty() && names != QStringList("lost+found");
+}
 
 // The extraction of one listed image.
 struct extraction {
@@ -35,25 +45,28 @@ struct extraction {
     const QString &image;
     const archivecontents &contents;
 
-    unpacker archive{ui, flags, target, tools.sevenzippath, scratchdir, image, contents.nameless};
+    unpacker archive{ui, flags, tools.sevenzippath, scratchdir, image, contents.nameless};
+    placerule rule{target, found};
     QHash<QString, QString> menutexts{};
     outcome menustatus{}; // the readers cannot fail, but what is done for them can
 
     result<QString> unwrap(const archivemember &inner);
+    outcome extract();
     outcome extractplainimage();
     outcome extractrescueimage();
 
-    outcome findowncfg(const QStringList &names);
+    void findowncfg(const QStringList &names);
     outcome takebootfiles();
+    outcome makeway(bool haskernel);
     outcome readmenus();
     QString readmember(const QString &path);
     QString adaptoptions(const QString &options);
     QString locatekernel();
     QString locateinitrd();
-    outcome extractkernel();
-    outcome extractinitrd();
+    outcome extractkernel(const QString &path);
+    outcome extractinitrd(const QString &path);
     outcome extractbootfile(const QString &path, const QString &name);
-    outcome makedirectories(const QStringList &directories);
+    outcome makedirectories(QStringList directories);
     outcome extractfiles(const archivefiles &files, const QStringList &names,
                          const std::function<outcome(QStringList &written)> &addmore);
     outcome addrescuefiles(QStringList &written);
@@ -77,15 +90,26 @@ result<QString> extraction::unwrap(const archivemember &inner)
     return path;
 }
 
+outcome extraction::extract()
+{
+    // Old files must go before the new ones come, for the room. So the image is proved first.
+    if (holdsfiles(target.targetdir)) {
+        ui.say(richtext(uitext::tr("<b>Archive:</b> %1"), image));
+        if (auto done = archive.verify(); !done)
+            return done;
+    }
+    return isrescuedisk(contents.files) ? extractrescueimage() : extractplainimage();
+}
+
 outcome extraction::extractplainimage()
 {
     const targetlayout layout = layoutof(contents);
     found.topdir = layout.topdir;
     found.striptopdir = layout.striptopdir;
 
-    if (auto done = target.isusb() ? findowncfg(layout.names) : outcome{}; !done)
-        return done;
-    if (auto done = found.useimagecfg ? outcome{} : takebootfiles(); !done)
+    if (target.isusb())
+        findowncfg(layout.names);
+    if (auto done = found.useimagecfg ? makeway(true) : takebootfiles(); !done)
         return done;
     if (auto done = makedirectories(layout.directories); !done)
         return done;
@@ -98,16 +122,29 @@ outcome extraction::extractplainimage()
 // A rescue disk stays whole: its system looks for its own image on the drive.
 outcome extraction::extractrescueimage()
 {
-    entry.kernelfile = '/' + locatekernel();
-    entry.initrdfile = '/' + locateinitrd();
-    if (auto done = readmenus(); !done)
-        return done;
+    // Its kernel and initrd are booted where they lie, unless they may not lie there.
+    const QString kernel = locatekernel();
+    const QString initrd = locateinitrd();
+    const bool inplace = !rule.refusesfile(kernel) && !rule.refusesfile(initrd);
+    if (inplace) {
+        entry.kernelfile = '/' + kernel;
+        entry.initrdfile = '/' + initrd;
+    }
+    outcome done = readmenus();
     found.extraentries.removeIf([](const bootentry &extra) { return extra.options.isEmpty(); });
+    if (done)
+        done = makeway(!kernel.isEmpty());
+    if (done && !inplace)
+        done = extractkernel(kernel);
+    if (done && !inplace)
+        done = extractinitrd(initrd);
+    if (!done)
+        return done;
 
     const archivecontents tree = boottreeof(contents);
     const QStringList names = pathsof(tree.files);
-    if (auto done = makedirectories(withparents(tree.folders + QStringList("rescue"), names)); !done)
-        return done;
+    if (auto made = makedirectories(withparents(tree.folders + QStringList("rescue"), names)); !made)
+        return made;
 
     return extractfiles(tree.files, names, [this](QStringList &written) { return addrescuefiles(written); });
 }
@@ -116,16 +153,22 @@ outcome extraction::extractrescueimage()
 outcome extraction::extractfiles(const archivefiles &files, const QStringList &names,
                                  const std::function<outcome(QStringList &written)> &addmore)
 {
+    archivefiles allowedfiles;
+    QStringList allowednames;
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (!rule.refusesfile(names[i])) {
+            allowedfiles << files[i];
+            allowednames << names[i];
+        }
+    }
     if (target.isharddisk()) {
         // Listed beforehand too: afterwards the disk may be full, or the window closed.
-        QStringList fresh = names;
-        fresh.removeIf([this](const QString &name) {
-            return archive.refuses(name) || pathexists(target.targetmount + name);
-        });
+        QStringList fresh = allowednames;
+        fresh.removeIf([this](const QString &name) { return pathexists(target.targetmount + name); });
         if (auto done = writelist(filelistname, fresh); !done)
             return done;
     }
-    unpackreport report = archive.unpackfiles(target.targetmount, files, names);
+    unpackreport report = archive.unpackfiles(target.targetmount, allowedfiles, allowednames);
     outcome done = note(report);
     if (done)
         done = addmore(report.written);
@@ -136,6 +179,8 @@ outcome extraction::extractfiles(const archivefiles &files, const QStringList &n
 outcome extraction::addrescuefiles(QStringList &written)
 {
     const auto add = [&](const QString &path, const std::function<outcome()> &write) {
+        if (rule.refusesfile(path.mid(target.targetmount.size())))
+            return cannotwrite(path, qt_error_string(EPERM));
         const bool existed = pathexists(path);
         outcome done = confirmoverwrite(ui, flags, path);
         if (done.written())
@@ -157,15 +202,13 @@ outcome extraction::addrescuefiles(QStringList &written)
     return add(copy, [&] { return copywithprogress(ui, image, copy); });
 }
 
-// Clears the configurations of earlier installations away and notes those that the image brings.
-outcome extraction::findowncfg(const QStringList &names)
+// Gives up the configurations of earlier installations and notes those that the image brings.
+void extraction::findowncfg(const QStringList &names)
 {
     for (const QString &candidate : owncfgpaths + stalecfgpaths) {
         const QString path = target.targetdir + candidate;
-        if (!liesinside(target.targetdir, QFileInfo(path).path()))
-            continue;
-        if (auto done = removepathsync(path); !done)
-            return done;
+        if (pathexists(path) && liesinside(target.targetdir, QFileInfo(path).path()))
+            target.givenup << path;
     }
     for (const QString &candidate : owncfgpaths) {
         const qsizetype index = names.indexOf(candidate);
@@ -173,7 +216,6 @@ outcome extraction::findowncfg(const QStringList &names)
             found.imagecfgfiles << candidate;
     }
     found.useimagecfg = !found.imagecfgfiles.isEmpty();
-    return {};
 }
 
 outcome extraction::takebootfiles()
@@ -185,9 +227,21 @@ outcome extraction::takebootfiles()
         entry.kernelkw = "linux";
         entry.dropinitrd();
     }
-    if (auto done = extractkernel(); !done || found.saltimage)
+    const QString kernel = locatekernel();
+    const auto hasown = [this](const bootentry &extra) { return extra.kernel != entry.kernelfile; };
+    if (auto done = makeway(!kernel.isEmpty() || std::ranges::any_of(found.extraentries, hasown)); !done)
         return done;
-    return extractinitrd();
+    if (auto done = extractkernel(kernel); !done || found.saltimage)
+        return done;
+    return extractinitrd(locateinitrd());
+}
+
+// Removes what is left of an earlier installation, but not for an image that cannot take its place.
+outcome extraction::makeway(bool haskernel)
+{
+    if (!haskernel && !target.givenup.isEmpty())
+        return nokernelon(target);
+    return removeallsync(std::exchange(target.givenup, {}));
 }
 
 // Takes the default entry's options and the extra entries from the image's own menus.
@@ -207,6 +261,12 @@ outcome extraction::readmenus()
         entry.bootoptions = options;
         found.extraentries = imagebootentries(context, found.striptopdir ? found.topdir : QString());
     }
+    // The default entry's own files stand in for those that an entry does not name.
+    const auto passedover = [this](const QString &path) {
+        return path != entry.kernelfile && path != entry.initrdfile && rule.refusesfile(path.mid(1));
+    };
+    found.extraentries.removeIf(
+        [&](const bootentry &extra) { return passedover(extra.kernel) || passedover(extra.initrd); });
     return menustatus;
 }
 
@@ -246,18 +306,16 @@ QString extraction::locateinitrd()
     return path;
 }
 
-outcome extraction::extractkernel()
+outcome extraction::extractkernel(const QString &path)
 {
-    const QString path = locatekernel();
     if (path.isEmpty())
         return {ending::skipped};
     ui.say(richtext(uitext::tr("Copying kernel file from %1"), path));
     return extractbootfile(path, kernelname);
 }
 
-outcome extraction::extractinitrd()
+outcome extraction::extractinitrd(const QString &path)
 {
-    const QString path = locateinitrd();
     if (path.isEmpty())
         return {ending::skipped};
     ui.say(richtext(uitext::tr("Copying initrd file from %1"), path));
@@ -271,8 +329,9 @@ outcome extraction::extractbootfile(const QString &path, const QString &name)
     return note(archive.unpackfile(member(listed.isEmpty() ? path : listed), target.targetdir + name));
 }
 
-outcome extraction::makedirectories(const QStringList &directories)
+outcome extraction::makedirectories(QStringList directories)
 {
+    directories.removeIf([this](const QString &name) { return rule.refusesfolder(name); });
     QStringList created = makepathtree(target.targetmount, directories);
     std::reverse(created.begin(), created.end());
     return writelist(pathlistname, created);
@@ -321,7 +380,7 @@ outcome extractimage(frontend &ui, const toolpaths &tools, runflags &flags, targ
         extraction job{ui, tools, flags, target, entry, found, scratchdir, current, contents.value};
         const auto inner = innerimage(contents.value.files, QFileInfo(current).size());
         if (!inner)
-            return isrescuedisk(contents.value.files) ? job.extractrescueimage() : job.extractplainimage();
+            return job.extract();
 
         const auto unwrapped = job.unwrap(*inner);
         if (!unwrapped)

@@ -117,6 +117,8 @@ result<archivecontents> archivelisting(const QString &sevenzippath, const QStrin
         return unreadableimage(image, said.isEmpty() ? listed.complaint() : said);
 
     archivecontents contents = parselisting(listed.output, file.completeBaseName());
+    if (listed.output.contains("\nEncrypted = +\n"))
+        return unreadableimage(image, "Encrypted = +");
     if (contents.files.isEmpty())
         return unreadableimage(image, listed.errors);
     for (const QString &path : contents.folders + pathsof(contents.files)) {
@@ -129,5 +131,8 @@ result<archivecontents> archivelisting(const QString &sevenzippath, const QStrin
 outcome unreadableimage(const QString &image, const QString &detail)
 {
     constexpr qsizetype longestdetail = 1000;
-    return failure(uitext::tr("Could not read the disk image %1.").arg(image), detail.right(longestdetail));
+    return failure(uitext::tr("Could not read the disk image %1.").arg(image) + ' ' +
+                       uitext::tr("The image may be incomplete, damaged or encrypted. Download it again, or "
+                                  "choose another one."),
+                   detail.right(longestdetail));
 }

@@ -28,7 +28,8 @@ QStringList pathsof(const archivefiles &files);
 // Reads the text of a technical listing. `streamname` is given to a record without a path.
 archivecontents parselisting(const QString &listing, const QString &streamname);
 
-// Fails for an image that cannot be listed, is cut short or empty, or names a place outside itself.
+// Fails for an image that cannot be listed, is cut short, encrypted or empty, or names a place outside
+// itself.
 result<archivecontents> archivelisting(const QString &sevenzippath, const QString &image);
 
 outcome unreadableimage(const QString &image, const QString &detail);

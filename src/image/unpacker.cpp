@@ -11,9 +11,7 @@
 #include <QScopeGuard>
 
 #include <climits>
-#include <linux/magic.h>
 #include <sys/stat.h>
-#include <sys/vfs.h>
 #include <unistd.h>
 
 struct unpacker::job {
@@ -37,21 +35,16 @@ namespace {
 
 struct placefacts {
     bool usable = false;
-    QString realpath;
     dev_t filesystem = 0;
     quint64 largestfile = ULLONG_MAX;
 };
 
 placefacts examine(const QString &root, const QString &directory)
 {
-    constexpr quint64 largestonfat = 0xffffffff;
     struct stat status {};
-    struct statfs space {};
-    const QByteArray path = QFile::encodeName(directory);
-    if (!liesinside(root, directory) || ::stat(path, &status) != 0 || ::statfs(path, &space) != 0)
+    if (!liesinside(root, directory) || ::stat(QFile::encodeName(directory), &status) != 0)
         return {};
-    return {S_ISDIR(status.st_mode), QFileInfo(directory).canonicalFilePath(), status.st_dev,
-            space.f_type == MSDOS_SUPER_MAGIC ? largestonfat : ULLONG_MAX};
+    return {S_ISDIR(status.st_mode), status.st_dev, quint64(largestfilein(directory))};
 }
 
 // Whether a link with this text, lying in `directory`, leads to a place inside `root`.
@@ -80,11 +73,10 @@ QHash<QString, QString> errorsbymember(const QString &errors, const QString &sta
 
 } // namespace
 
-unpacker::unpacker(frontend &ui, runflags &flags, const targetinfo &target, QString sevenzippath,
-                   QString scratchdir, QString image, bool nameless)
-    : ui(ui), flags(flags), harddisk(!target.isusb()), bootdir(target.targetdir),
-      sevenzippath(std::move(sevenzippath)), scratchdir(std::move(scratchdir)), image(std::move(image)),
-      nameless(nameless)
+unpacker::unpacker(frontend &ui, runflags &flags, QString sevenzippath, QString scratchdir, QString image,
+                   bool nameless)
+    : ui(ui), flags(flags), sevenzippath(std::move(sevenzippath)), scratchdir(std::move(scratchdir)),
+      image(std::move(image)), nameless(nameless)
 {
 }
 
@@ -123,6 +115,14 @@ unpackreport unpacker::unpackfile(const archivemember &member, const QString &de
     return unpack(file.absolutePath() + '/', {member}, {file.fileName()}, [](const job &) {});
 }
 
+outcome unpacker::verify() const
+{
+    // The CD's boot images are never extracted, and their sizes are often wrong.
+    const processresult run =
+        watchexternapp(sevenzippath, arguments({"-bso0", "-bse1", "-x![BOOT]"}, "t"), [](const QString &) {});
+    return run.succeeded() ? outcome{} : unreadableimage(image, run.complaint());
+}
+
 unpackreport unpacker::unpack(const QString &root, const archivefiles &files, const QStringList &names,
                               const announcer &announce)
 {
@@ -146,10 +146,7 @@ unpackreport unpacker::unpack(const QString &root, const archivefiles &files, co
         if (!places.contains(item.directory))
             places.insert(item.directory, examine(root, item.directory));
         const placefacts &place = places[item.directory];
-        if (refuses(item.member.path) ||
-            refuses(place.realpath + item.destination.mid(item.directory.size())))
-            item.now = skipped;
-        else if (!place.usable)
+        if (!place.usable)
             item.now = item.member.islink ? skipped : failed;
         else if (item.member.islink)
             links << &item;
@@ -192,20 +189,10 @@ unpackreport unpacker::unpack(const QString &root, const archivefiles &files, co
     return report;
 }
 
-// What the running system boots from is never replaced, not even after "Yes to All".
-bool unpacker::protects(const job &item) const
-{
-    const bool ours = item.name == kernelname || item.name == initrdname;
-    return harddisk && !ours && liesinside(bootdir, item.directory);
-}
-
 // Asks about the file at the destination and removes it. The job stays pending if the way is free.
 void unpacker::freeplace(job &item)
 {
-    // Links such as /lib and /bin hold the running system together.
-    if (harddisk && QFileInfo(item.destination).isDir())
-        item.fail(qt_error_string(EISDIR));
-    else if (protects(item) || !mayoverwrite(ui, flags, item.destination))
+    if (!mayoverwrite(ui, flags, item.destination))
         item.now = job::state::skipped;
     else if (const outcome done = removepath(item.destination); !done)
         item.fail(done.detail);
@@ -230,9 +217,7 @@ outcome unpacker::extractall(joblist pending, const announcer &announce)
             return untried;
 
         // Without this, every further member would cost a full drive one more 7-Zip run.
-        struct statfs space {};
-        const bool known = ::statfs(QFile::encodeName(batch.first()->directory), &space) == 0;
-        quint64 room = known ? space.f_bfree * space.f_bsize : ULLONG_MAX;
+        quint64 room = roomin(batch.first()->directory);
         pending = later;
         for (job *item : untried.value) {
             if (item->member.size > room) {

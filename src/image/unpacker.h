@@ -18,8 +18,8 @@ struct unpackreport {
 class unpacker {
 public:
     // `scratchdir` is the run's private directory and ends in "/".
-    unpacker(frontend &ui, runflags &flags, const targetinfo &target, QString sevenzippath,
-             QString scratchdir, QString image, bool nameless);
+    unpacker(frontend &ui, runflags &flags, QString sevenzippath, QString scratchdir, QString image,
+             bool nameless);
 
     // Writes member i at `prefix` + `names[i]`, in one 7-Zip run, with the progress page following.
     unpackreport unpackfiles(const QString &prefix, const archivefiles &files, const QStringList &names);
@@ -27,8 +27,8 @@ public:
     // The same for one member, without touching the progress page.
     unpackreport unpackfile(const archivemember &member, const QString &destination);
 
-    // The hard-disk rule: nothing from an image may replace the running system's own GRUB files.
-    bool refuses(const QString &path) const { return harddisk && path.contains("boot/grub"); }
+    // Reads the whole image without writing anything, and fails if any of it is damaged.
+    outcome verify() const;
 
 private:
     struct job;
@@ -37,7 +37,6 @@ private:
 
     unpackreport unpack(const QString &root, const archivefiles &files, const QStringList &names,
                         const announcer &announce);
-    bool protects(const job &item) const;
     void freeplace(job &item);
     outcome extractall(joblist pending, const announcer &announce);
     result<joblist> extractround(const joblist &batch, const announcer &announce);
@@ -47,8 +46,6 @@ private:
 
     frontend &ui;
     runflags &flags;
-    const bool harddisk;
-    const QString bootdir;
     const QString sevenzippath;
     const QString scratchdir;
     const QString image;

@@ -4,6 +4,7 @@
 #include "install/syslinux.h"
 
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <algorithm>
 
@@ -14,6 +15,19 @@ bool isontarget(const targetinfo &target, const QString &menupath)
     return QFileInfo(target.placeof(menupath)).isFile();
 }
 
+// Told by the version text that a kernel's header points to, since ours is named like any other.
+bool ismemdisk(const targetinfo &target, const QString &menupath)
+{
+    constexpr qint64 headerat = 0x200;
+    constexpr qint64 pointerat = 0x20e;
+    QFile kernel(target.placeof(menupath));
+    quint16 pointer = 0;
+    return kernel.open(QIODevice::ReadOnly) && kernel.seek(pointerat) &&
+           kernel.read(reinterpret_cast<char *>(&pointer), sizeof pointer) == sizeof pointer &&
+           kernel.seek(headerat + qFromLittleEndian(pointer)) &&
+           kernel.readLine(headerat).startsWith("MEMDISK");
+}
+
 } // namespace
 
 outcome installbootloader(frontend &ui, const toolpaths &tools, runflags &flags, const targetinfo &target,
@@ -22,9 +36,11 @@ outcome installbootloader(frontend &ui, const toolpaths &tools, runflags &flags,
     // A loader refuses an entry whose initrd it cannot find.
     if (!isontarget(target, entry.initrdfile))
         entry.dropinitrd();
+    entry.ismemdisk = ismemdisk(target, entry.kernelfile);
     for (bootentry &extra : found.extraentries) {
         if (!isontarget(target, extra.initrd))
             extra.initrd.clear();
+        extra.ismemdisk = ismemdisk(target, extra.kernel);
     }
 
     ui.setbar(ui.barmaximum() / 3);

@@ -1,7 +1,7 @@
 #include "install/finish.h"
 
 #include "core/texts.h"
-#include "install/fat.h"
+#include "system/fat.h"
 #include "system/files.h"
 #include "system/process.h"
 #include "system/prompts.h"

@@ -2,8 +2,8 @@
 
 #include "core/texts.h"
 #include "install/grubtext.h"
-#include "system/devices.h"
 #include "system/files.h"
+#include "system/mounts.h"
 
 #include <QFileInfo>
 
@@ -50,19 +50,19 @@ QByteArray entriesfor(const grubformat &format, const targetinfo &target, defaul
     return format.entries(format.rootname(target.targetdevice), entry, extras);
 }
 
-// Makes the backup and works out the new text; the file itself is not touched yet.
+// Makes the backup and the record, and works out the new text; the file itself is not touched yet.
 result<menuedit> prepareedit(const grubformat &format, const QByteArray &entries)
 {
     const QString path = format.path;
-    if (!pathexists(path)) {
-        if (auto done = removepathsync(backupof(path)); !done)
-            return done;
-        return menuedit{path, {}, format.prepare({}) + entries};
-    }
-    const auto old = readfile(path);
+    const bool exists = pathexists(path);
+    const auto old = exists ? readfile(path) : result(QByteArray());
     if (!old)
         return outcome(old);
-    if (auto done = replacefile(backupof(path), old.value, modeof(path)); !done)
+    outcome done =
+        exists ? replacefile(backupof(path), old.value, modeof(path)) : removepathsync(backupof(path));
+    if (done)
+        done = replacefile(recordof(path), entries);
+    if (!done)
         return done;
     return menuedit{path, old.value, format.prepare(old.value) + entries};
 }
@@ -123,6 +123,11 @@ outcome installgrubentry(frontend &ui, const targetinfo &target, const defaulten
 QString backupof(const QString &path)
 {
     return path + ".bak";
+}
+
+QString recordof(const QString &path)
+{
+    return path + ".brv";
 }
 
 outcome replacemenufile(const QString &path, const QByteArray &contents)

@@ -12,7 +12,9 @@ outcome checkgrubtarget(const targetinfo &target);
 outcome installgrubentry(frontend &ui, const targetinfo &target, const defaultentry &entry,
                          const bootentrylist &extraentries);
 
+// Beside each edited file lie its old text and the entries that were added, for the uninstaller.
 QString backupof(const QString &path);
+QString recordof(const QString &path);
 
 // Replaces a menu file in one step. It keeps its mode, and a link stays a link.
 outcome replacemenufile(const QString &path, const QByteArray &contents);

@@ -23,30 +23,40 @@ QString drivename(const QString &device, int firstpartition)
 struct lineedit {
     const char *pattern;
     const char *replacement;
+    bool onlyfirst = false;
 };
 
-// Applies each edit to the first line that it matches, and ends the text with two empty lines.
+// Applies each edit to the lines that it matches as a whole, and ends the text with two empty lines.
 QByteArray editlines(const QByteArray &old, std::initializer_list<lineedit> edits)
 {
     QStringList lines = QString::fromLatin1(old.endsWith('\n') ? old.chopped(1) : old).split('\n');
     for (const lineedit &edit : edits) {
-        const qsizetype at =
-            lines.indexOf(QRegularExpression(edit.pattern, QRegularExpression::CaseInsensitiveOption));
-        if (at >= 0)
-            lines[at] = edit.replacement;
+        const QRegularExpression pattern(QRegularExpression::anchoredPattern(edit.pattern),
+                                         QRegularExpression::CaseInsensitiveOption);
+        for (QString &line : lines) {
+            if (!line.contains(pattern))
+                continue;
+            line.replace(pattern, edit.replacement);
+            if (edit.onlyfirst)
+                break;
+        }
     }
     return lines.join('\n').toLatin1() + "\n\n\n";
 }
 
 QByteArray preparegrub2(const QByteArray &old)
 {
-    return editlines(old, {{R"(\s*set\s+timeout=\d+.*)", "set timeout=15"}});
+    // Which of the lines counts is decided at boot time. A command after a ";" stays.
+    return editlines(old, {{R"(\s*set\s+timeout=["']?\d+[^;#]*(;.*|).*)", R"(set timeout=15\1)"},
+                           {R"(\s*set\s+timeout_style=["']?(?:hidden|countdown)[^;#]*(;.*|).*)",
+                            R"(set timeout_style=menu\1)"}});
 }
 
 QByteArray preparegrub1(const QByteArray &old)
 {
-    return editlines(old,
-                     {{R"(\s*hiddenmenu.*)", "#hiddenmenu"}, {R"(\s*timeout\s+\d+.*)", "timeout\t\t15"}});
+    constexpr bool onlyfirst = true;
+    return editlines(old, {{R"(\s*hiddenmenu.*)", "#hiddenmenu", onlyfirst},
+                           {R"(\s*timeout\s+\d+.*)", "timeout\t\t15", onlyfirst}});
 }
 
 // Single quotes keep everything from GRUB 2's script language; an ordinary word needs none.
@@ -83,18 +93,25 @@ QString quotetitle(const QString &title)
     return (title.startsWith('-') ? "-- \"" : "\"") + QString(title).replace(special, R"(\\1)") + '"';
 }
 
+// memdisk needs the BIOS, which a kernel can reach only when the 16-bit commands have loaded it.
+QString command(const QString &keyword, bool ismemdisk)
+{
+    return ismemdisk && !keyword.isEmpty() ? keyword + "16" : keyword;
+}
+
 QByteArray grub2text(const QString &rootname, const defaultentry &entry, const bootentrylist &extras)
 {
-    QString text = QString("menuentry \"Brinvale\" {\n\tset root=%1\n\t%2 %3 %4 %5\n\t%6 %7 %8\n}\n")
-                       .arg(rootname, QString(entry.kernelkw).replace("kernel", "linux"), entry.kernelarg,
-                            quoteword(entry.kernelfile), quoteoptions(entry.bootoptions), entry.initrdkw,
-                            quoteword(entry.initrdfile), entry.initrdarg);
+    QString text =
+        QString("menuentry \"Brinvale\" {\n\tset root=%1\n\t%2 %3 %4 %5\n\t%6 %7 %8\n}\n")
+            .arg(rootname, command(QString(entry.kernelkw).replace("kernel", "linux"), entry.ismemdisk),
+                 entry.kernelarg, quoteword(entry.kernelfile), quoteoptions(entry.bootoptions),
+                 command(entry.initrdkw, entry.ismemdisk), quoteword(entry.initrdfile), entry.initrdarg);
     for (const bootentry &extra : extras) {
-        text += QString("\nmenuentry %1 {\n\tset root=%2\n\tlinux %3 %4\n")
-                    .arg(quotetitle(titleof(extra)), rootname, quoteword(extra.kernel),
-                         quoteoptions(extra.options));
+        text += QString("\nmenuentry %1 {\n\tset root=%2\n\t%3 %4 %5\n")
+                    .arg(quotetitle(titleof(extra)), rootname, command("linux", extra.ismemdisk),
+                         quoteword(extra.kernel), quoteoptions(extra.options));
         if (!extra.initrd.isEmpty())
-            text += "\tinitrd " + quoteword(extra.initrd) + '\n';
+            text += '\t' + command("initrd", extra.ismemdisk) + ' ' + quoteword(extra.initrd) + '\n';
         text += "}\n";
     }
     return text.toLocal8Bit() + '\n';
@@ -115,26 +132,29 @@ QByteArray grub1text(const QString &rootname, const defaultentry &entry, const b
     return text.toLocal8Bit() + '\n';
 }
 
+// GRUB 2 rejects a block with no command in it.
+qsizetype emptyblocks(const QByteArray &text)
+{
+    static const QRegularExpression block(R"((\{|\b(then|else|do))(\s|#.*)++(\}|(fi|else|elif|done)\b))");
+    return QString::fromLatin1(text).count(block);
+}
+
 } // namespace
 
 const grubformat grub2format{
     .path = "/boot/grub/grub.cfg",
-    .ourtitle = "menuentry \"Brinvale\" {",
     .rootname = grub2rootname,
     .prepare = preparegrub2,
     .entries = grub2text,
-    .entriespattern = R"(\n\nmenuentry "Brinvale" \{\n(\t.*\n){3}\}\n)"
-                      R"((\nmenuentry .* \{\n\tset root=.*\n\tlinux .*\n(\tinitrd .*\n)?\}\n)*\n)",
+    .defaultpattern = R"(menuentry "Brinvale" \{\n(\t.*\n){3}\}\n)",
 };
 
 const grubformat grub1format{
     .path = "/boot/grub/menu.lst",
-    .ourtitle = "title Brinvale",
     .rootname = grub1rootname,
     .prepare = preparegrub1,
     .entries = grub1text,
-    .entriespattern = R"(\n\ntitle Brinvale\n(.*\n){3}boot\n)"
-                      R"((\ntitle .*\nroot .*\nkernel .*\n(initrd .*\n)?boot\n)*\n)",
+    .defaultpattern = R"(title Brinvale\n(.*\n){3}boot\n)",
 };
 
 int devdiskindex(const QString &device)
@@ -174,12 +194,15 @@ QString grub1rootname(const QString &device)
     return drivename(device, 0);
 }
 
-bool holdsourentry(const grubformat &format, const QByteArray &text)
+QByteArray withoutentries(const grubformat &format, const QByteArray &text, const QByteArray &written)
 {
-    return text.split('\n').contains(format.ourtitle);
-}
+    // Each goes with the empty lines that we put around it.
+    const QRegularExpression ours(QString(R"(^\n{0,2}%1\n?)").arg(format.defaultpattern),
+                                  QRegularExpression::MultilineOption);
+    QString rest = '\n' + QString::fromLatin1(text).remove(ours);
+    for (const QString &entry : QString::fromLatin1(written).split("\n\n", Qt::SkipEmptyParts))
+        rest.replace('\n' + entry + "\n\n", "\n").replace('\n' + entry + '\n', "\n");
 
-QByteArray withoutentries(const grubformat &format, const QByteArray &text)
-{
-    return QString::fromLatin1(text).remove(QRegularExpression(format.entriespattern)).toLatin1();
+    const QByteArray without = rest.mid(1).toLatin1();
+    return emptyblocks(without) > emptyblocks(text) ? text : without;
 }

@@ -16,18 +16,16 @@ QString grub1rootname(const QString &device);
 
 struct grubformat {
     const char *path;
-    const char *ourtitle; // the line that opens our default entry
     QString (*rootname)(const QString &device);
     // The old text with its menu shown for 15 seconds, ready for entries to follow.
     QByteArray (*prepare)(const QByteArray &old);
     QByteArray (*entries)(const QString &rootname, const defaultentry &entry, const bootentrylist &extras);
-    const char *entriespattern; // matches what `entries` wrote
+    const char *defaultpattern; // matches our default entry, with whatever options
 };
 
 extern const grubformat grub2format;
 extern const grubformat grub1format;
 
-bool holdsourentry(const grubformat &format, const QByteArray &text);
-
-// The text without our entries; unchanged if they no longer have the shape we gave them.
-QByteArray withoutentries(const grubformat &format, const QByteArray &text);
+// The text without our default entry and without those that stand in it as they stand in `written`.
+// Unchanged if that would break it.
+QByteArray withoutentries(const grubformat &format, const QByteArray &text, const QByteArray &written);

@@ -5,6 +5,9 @@
 
 #include <QSettings>
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
 constexpr auto locationkey = "Location";
@@ -20,7 +23,18 @@ public:
     }
 };
 
+bool holdsbootfiles()
+{
+    const auto exists = [](const char *name) { return pathexists(systemboot + name); };
+    return std::ranges::any_of(std::array{kernelname, initrdname, pathlistname}, exists);
+}
+
 } // namespace
+
+QString markerfile()
+{
+    return systemsettings().fileName();
+}
 
 bool markerexists()
 {
@@ -31,7 +45,9 @@ outcome writemarker()
 {
     systemsettings settings;
     settings.setValue(locationkey, "/");
-    return settings.save();
+    if (auto done = settings.save(); !done)
+        return done;
+    return pathexists(systemboot + filelistname) ? outcome{} : replacefile(systemboot + filelistname, {});
 }
 
 outcome clearmarker()
@@ -43,13 +59,17 @@ outcome clearmarker()
     return removepath(settings.fileName());
 }
 
+bool bootholdsours()
+{
+    return holdsbootfiles() || pathexists(systemboot + filelistname);
+}
+
 outcome clearidlemarker(const targetinfo &target)
 {
-    if (!target.isharddisk() || !markerexists())
+    const QString list = systemboot + filelistname;
+    if (!target.isharddisk() || !markerexists() || holdsbootfiles() || QFile(list).size() > 0)
         return {};
-    for (const char *name : {kernelname, initrdname, filelistname, pathlistname}) {
-        if (pathexists(target.targetdir + name))
-            return {};
-    }
-    return clearmarker();
+    if (auto done = clearmarker(); !done)
+        return done;
+    return removepath(list);
 }

@@ -4,9 +4,16 @@
 #include "core/outcome.h"
 #include "core/runstate.h"
 
+inline const QString systemboot = "/boot/";
+
+QString markerfile();
 bool markerexists();
+// Also begins the file list in /boot, so that a mark never stands for an empty /boot.
 outcome writemarker();
 outcome clearmarker();
+
+// False, with the mark set, when the partition that was /boot at the time is not mounted.
+bool bootholdsours();
 
 // A hard-disk run sets the mark before its first file, since afterwards the disk may be full. When it
 // ends early, this takes the mark back if the run has left nothing behind.

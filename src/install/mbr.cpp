@@ -6,19 +6,13 @@
 #include "system/process.h"
 #include "system/worker.h"
 
+#include <algorithm>
+#include <array>
 #include <unistd.h>
 
 namespace {
 
 constexpr qint64 bootcodesize = 440;
-
-// The protective entry that stands in the first sector of a disk with a GUID partition table.
-bool usesgpt(const QString &disk)
-{
-    constexpr qint64 firsttypeat = 450;
-    QFile device(disk);
-    return device.open(QIODevice::ReadOnly) && device.seek(firsttypeat) && device.read(1) == "\xee";
-}
 
 // fdisk can only toggle the flag, and the boot code refuses a disk with two active partitions.
 processresult togglewithfdisk(const targetinfo &target)
@@ -43,22 +37,27 @@ processresult togglewithfdisk(const targetinfo &target)
 
 } // namespace
 
+bool usesgpt(const QString &disk)
+{
+    // Its protective entry is the first of the four, except in a hybrid table.
+    QFile device(disk);
+    const auto protective = [&](qint64 typeat) { return device.seek(typeat) && device.read(1) == "\xee"; };
+    constexpr std::array typeoffsets{450, 466, 482, 498};
+    return device.open(QIODevice::ReadOnly) && std::ranges::any_of(typeoffsets, protective);
+}
+
 outcome markactive(const toolpaths &tools, const targetinfo &target)
 {
-    const QString sentence =
-        uitext::tr("Could not mark the partition %1 as active.").arg(target.targetdevice);
-    if (usesgpt(target.targetdisk)) {
-        return failure(sentence,
-                       uitext::tr("%1 has a GPT partition table, but an MBR partition table is needed.")
-                           .arg(target.targetdisk));
-    }
     const QString number = QString::number(locatepartition(target.targetdevice).number);
     // The kernel has no use for the flag, and cannot read the table again while the target is mounted.
     const processresult marked =
         tools.sfdiskpath.isEmpty()
             ? togglewithfdisk(target)
             : runexternapp(tools.sfdiskpath, {target.targetdisk, "-A", number, "--no-tell-kernel"});
-    return marked.succeeded() ? outcome{} : failure(sentence, marked.complaint());
+    if (marked.succeeded())
+        return {};
+    return failure(uitext::tr("Could not mark the partition %1 as active.").arg(target.targetdevice),
+                   marked.complaint());
 }
 
 outcome writembrcode(const QString &disk)

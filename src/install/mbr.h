@@ -4,6 +4,8 @@
 #include "core/outcome.h"
 #include "core/runstate.h"
 
+bool usesgpt(const QString &disk);
+
 // Makes the target the disk's active partition, with sfdisk or, without that, with fdisk.
 outcome markactive(const toolpaths &tools, const targetinfo &target);
 

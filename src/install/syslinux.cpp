@@ -1,9 +1,9 @@
 #include "install/syslinux.h"
 
 #include "core/texts.h"
-#include "install/fat.h"
 #include "install/mbr.h"
 #include "system/devices.h"
+#include "system/fat.h"
 #include "system/files.h"
 #include "system/process.h"
 #include "system/prompts.h"
@@ -22,7 +22,7 @@ outcome writeinstaller(const QString &resource, const QString &path)
 // extlinux opens its files by name, and would write through a link that lies there.
 outcome removeloaderlinks(const QString &targetdir)
 {
-    for (const char *name : {"ldlinux.sys", "ldlinux.c32", "extlinux.sys"}) {
+    for (const QString &name : loadernames + QStringList("extlinux.sys")) {
         const QString path = targetdir + name;
         if (auto done = QFileInfo(path).isSymLink() ? removepath(path) : outcome{}; !done)
             return done;
@@ -34,7 +34,8 @@ outcome writebootsector(frontend &ui, const toolpaths &tools, const targetinfo &
 {
     if (useextlinux)
         ui.say(richtext(uitext::tr("Installing extlinux to %1"), target.targetdevice));
-    if (auto done = useextlinux ? removeloaderlinks(target.targetdir) : reserveentries(target.targetdir);
+    if (auto done =
+            useextlinux ? removeloaderlinks(target.targetdir) : preparefat(target.targetdir, loadernames);
         !done)
         return done;
 
@@ -84,6 +85,31 @@ QString menuentry(const QString &name, const bootentry &entry, const QString &in
 }
 
 } // namespace
+
+outcome checkusbtarget(const toolpaths &tools, const targetinfo &target)
+{
+    const QString &device = target.targetdevice;
+    if (onsystemdisk(device)) {
+        return failure(
+            uitext::tr("%1 is on the disk that this system runs from. Choose another drive.").arg(device));
+    }
+
+    const QString advice = uitext::tr("Choose another drive, or copy your files off this one and set it up "
+                                      "anew with an MBR partition table and a FAT32 partition.");
+    if (target.targetdisk != device && usesgpt(target.targetdisk)) {
+        return failure(uitext::tr("%1 has a GPT partition table, but an MBR partition table is needed.")
+                           .arg(target.targetdisk),
+                       advice);
+    }
+    // A type that cannot be read, as without blkid, is left for the installer to judge.
+    if (const QString type = readdevtype(tools, device); type != novalue && !isusabletype(type)) {
+        return failure(
+            uitext::tr("%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.")
+                .arg(device, type),
+            advice);
+    }
+    return {};
+}
 
 QString syslinuxmenu(const defaultentry &entry, const bootentrylist &extraentries)
 {

@@ -5,6 +5,9 @@
 #include "core/outcome.h"
 #include "core/runstate.h"
 
+// Fails for a drive that must not or cannot be made bootable; to be asked before anything is written.
+outcome checkusbtarget(const toolpaths &tools, const targetinfo &target);
+
 outcome installsyslinux(frontend &ui, const toolpaths &tools, runflags &flags, const targetinfo &target,
                         const defaultentry &entry, const imagefacts &found);
 

@@ -13,30 +13,33 @@
 
 namespace {
 
-const QString bootdir = "/boot/";
+result<QByteArray> readifthere(const QString &path)
+{
+    return QFile::exists(path) ? readfile(path) : result(QByteArray());
+}
 
 outcome restoremenu(const grubformat &format)
 {
     const QString path = format.path;
-    const auto live = QFile::exists(path) ? readfile(path) : result(QByteArray());
-    // A file that the system has written anew stays: the backup may name kernels that are gone.
-    if (!live || !holdsourentry(format, live.value))
-        return live;
+    const auto live = readifthere(path);
+    const auto backup = readifthere(backupof(path));
+    const auto written = readifthere(recordof(path));
+    for (const outcome &read : {outcome(live), outcome(backup), outcome(written)}) {
+        if (!read)
+            return read;
+    }
 
-    // The same goes for one that was updated around our entries, as GRUB legacy's is.
-    const auto backup = readfile(backupof(path));
-    const QByteArray rest = withoutentries(format, live.value);
-    const bool separable = rest != live.value;
-    const bool untouched = backup && rest + "\n\n" == format.prepare(backup.value);
-
+    // The backup returns only over the very text that we wrote: it may name kernels that are gone.
     outcome done;
-    if (untouched || !separable)
-        done = backup ? replacemenufile(path, backup.value) : outcome(backup);
-    else if (rest.trimmed().isEmpty())
-        done = removepath(path); // the installation made this file
-    else
+    if (!written.value.isEmpty() && live.value == format.prepare(backup.value) + written.value)
+        done = pathexists(backupof(path)) ? replacemenufile(path, backup.value) : removepath(path);
+    else if (const QByteArray rest = withoutentries(format, live.value, written.value); rest != live.value)
         done = replacemenufile(path, rest);
-    return done ? removepath(backupof(path)) : done;
+
+    // Without a record, a backup may be somebody else's.
+    if (done && !written.value.isEmpty())
+        done = removepath(backupof(path));
+    return done ? removepath(recordof(path)) : done;
 }
 
 // The paths in a list. The writer ends every line, so an unended one may be cut short.
@@ -97,18 +100,27 @@ public:
 
 outcome rununinstaller()
 {
+    const QString wayout = uninstaller::tr("To use %1 without removing the installation, delete the file %2.")
+                               .arg(productname, markerfile());
+    if (!bootholdsours()) {
+        return failure(uninstaller::tr("The installed files were not found in /boot. If /boot is a partition "
+                                       "of its own, mount it and start %1 again.")
+                           .arg(productname),
+                       wayout);
+    }
+
     removal work;
     work.check(restoremenu(grub1format));
     work.check(restoremenu(grub2format));
-    work.check(removepath(bootdir + initrdname));
-    work.check(removepath(bootdir + kernelname));
-    work.worklist(bootdir + filelistname, removelistedfile);
-    work.worklist(bootdir + pathlistname, removelisteddir);
+    work.check(removepath(systemboot + initrdname));
+    work.check(removepath(systemboot + kernelname));
+    work.worklist(systemboot + filelistname, removelistedfile);
+    work.worklist(systemboot + pathlistname, removelisteddir);
     if (work.problems.isEmpty())
         work.check(clearmarker());
     if (work.problems.isEmpty())
         return {};
     return failure(uninstaller::tr("%1 could not be removed completely. Start it again for another try.")
                        .arg(productname),
-                   firstfew(work.problems).join('\n'));
+                   (firstfew(work.problems) << wayout).join('\n'));
 }

@@ -2,11 +2,11 @@
 
 #include "core/texts.h"
 #include "net/transfer.h"
-#include "system/copy.h"
 #include "system/files.h"
 #include "system/tempfiles.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 
 #include <curl/curl.h>
 
@@ -64,15 +64,13 @@ transferresult fetchonce(frontend &ui, const QString &url, const QString &path)
 
 } // namespace
 
-outcome fetchurltofile(frontend &ui, const QString &url, const QString &destfile, qint64 minsize,
-                       const QString &stagingdir)
+outcome fetchurltofile(frontend &ui, const QString &url, const QString &destfile, qint64 minsize)
 {
     if (url.isEmpty())
         return downloadfailure(url, {});
-    if (const outcome freed = removepathsync(destfile); !freed)
-        return downloadfailure(url, freed.fulltext());
 
-    const QString output = stagingdir.isEmpty() ? destfile : randtmpname(stagingdir, "tmp");
+    const QString output = randtmpname(QFileInfo(destfile).path() + '/', "tmp");
+    const auto removeoutput = qScopeGuard([&output] { QFile::remove(output); });
     QString current = url;
     for (int redirects = 0;; ++redirects) {
         announce(ui, current, destfile);
@@ -86,10 +84,10 @@ outcome fetchurltofile(frontend &ui, const QString &url, const QString &destfile
         current = answer.location;
     }
 
-    if (const outcome moved = output == destfile ? outcome{} : movewithprogress(ui, output, destfile); !moved)
-        return downloadfailure(current, moved.fulltext());
-    if (const qint64 size = QFileInfo(destfile).size(); size < minsize)
+    if (const qint64 size = QFileInfo(output).size(); size < minsize)
         return downloadfailure(current, uitext::tr("The file is too small: %1").arg(sizetotext(size)));
+    if (const outcome moved = renamepath(output, destfile); !moved)
+        return downloadfailure(current, moved.fulltext());
     ui.clearprogress();
     return {};
 }

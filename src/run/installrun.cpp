@@ -6,6 +6,7 @@
 #include "install/finish.h"
 #include "install/marker.h"
 #include "run/target.h"
+#include "system/files.h"
 #include "system/prompts.h"
 #include "system/tempfiles.h"
 
@@ -25,8 +26,6 @@ outcome installrun::executeinstall(const userchoices &choices)
         return done;
     scratchdir = scratch.path();
 
-    if (auto done = target.isharddisk() ? writemarker() : outcome{}; !done)
-        return done;
     if (outcome done = nameunwritten(runsteps(choices)); !done) {
         if (const outcome cleared = clearidlemarker(target); !cleared)
             done.detail += '\n' + cleared.fulltext();
@@ -39,8 +38,9 @@ outcome installrun::executeinstall(const userchoices &choices)
 
 outcome installrun::runsteps(const userchoices &choices)
 {
-    if (auto done = clearbootfiles(choices); !done)
+    if (auto done = target.isharddisk() ? writemarker() : outcome{}; !done)
         return done;
+    askforbootfiles(choices);
     if (auto done = takesource(choices); !done)
         return done;
 
@@ -67,18 +67,18 @@ outcome installrun::runsteps(const userchoices &choices)
 }
 
 // Asks about the boot files of an earlier run. After a "No" the source decides what becomes of one.
-outcome installrun::clearbootfiles(const userchoices &choices)
+void installrun::askforbootfiles(const userchoices &choices)
 {
     const bool custom = choices.source == sourcemode::custom;
     const bool floppy = choices.source == sourcemode::diskimage && choices.isfloppy;
-    const auto clear = [this](const QString &name, const QString &source) {
+    const auto ask = [this](const QString &name, const QString &source) {
         const QString path = target.targetdir + name;
         const bool issource = QFile::exists(source) && QFileInfo(path) == QFileInfo(source);
-        return issource ? outcome{ending::skipped} : confirmoverwrite(ui, flags, path);
+        if (pathexists(path) && !issource && mayoverwrite(ui, flags, path))
+            target.givenup << path;
     };
-    if (auto done = clear(kernelname, custom ? choices.kernelpath : QString()); !done)
-        return done;
-    return clear(initrdname, custom ? choices.initrdpath : floppy ? choices.imagepath : QString());
+    ask(kernelname, custom ? choices.kernelpath : QString());
+    ask(initrdname, custom ? choices.initrdpath : floppy ? choices.imagepath : QString());
 }
 
 outcome installrun::checkmenu() const
@@ -89,9 +89,7 @@ outcome installrun::checkmenu() const
             ? std::any_of(cfgfiles.begin(), cfgfiles.end(),
                           [this](const QString &cfgfile) { return owncfgboots(target.targetdir, cfgfile); })
             : haskernel(target, entry, found.extraentries);
-    if (bootable)
-        return {};
-    return failure(uitext::tr("No entry of the boot menu has its kernel on %1.").arg(target.targetdevice));
+    return bootable ? outcome{} : nokernelon(target);
 }
 
 // Members that could not be written come first: a later failure is most likely their consequence.

@@ -21,7 +21,7 @@ public:
 private:
     // installrun.cpp
     outcome runsteps(const userchoices &choices);
-    outcome clearbootfiles(const userchoices &choices);
+    void askforbootfiles(const userchoices &choices);
     outcome checkmenu() const;
     outcome nameunwritten(const outcome &later) const;
 
@@ -31,11 +31,13 @@ private:
     outcome takecustom(const userchoices &choices);
     outcome takedistribution(const userchoices &choices);
     outcome carryout(const recipeplan &plan);
-    outcome takebootfile(const QString &source, const QString &name);
-    outcome download(const filesource &source, const QString &destfile, qint64 minsize = smallestdownload);
+    result<QString> obtain(const QString &source);
+    result<QString> download(const filesource &source, const QString &extension,
+                             qint64 minsize = smallestdownload);
     outcome reportdownloadfail(const outcome &problem) const;
+    outcome placebootfiles(const QString &kernel, const QString &initrd);
+    outcome placebootfile(const QString &source, const QString &destination);
     outcome extract(const QString &image);
-    outcome savememdisk();
 
     frontend &ui;
     const toolpaths &tools;

@@ -1,4 +1,5 @@
-// The three sources of a run, and the one executor of the recipes' plans.
+// The three sources of a run, and the one executor of the recipes' plans. Each has all of its files at
+// hand before it changes the target.
 #include "run/installrun.h"
 
 #include "core/texts.h"
@@ -10,6 +11,16 @@
 #include "system/files.h"
 #include "system/prompts.h"
 #include "system/tempfiles.h"
+
+#include <QFileInfo>
+
+#include <cerrno>
+
+namespace {
+
+const QString memdisk = ":/memdisk";
+
+} // namespace
 
 outcome installrun::takesource(const userchoices &choices)
 {
@@ -23,9 +34,8 @@ outcome installrun::takesource(const userchoices &choices)
 outcome installrun::takediskimage(const userchoices &choices)
 {
     if (choices.isfloppy) {
-        if (auto done = savememdisk(); !done)
-            return done;
-        return takebootfile(choices.imagepath, initrdname);
+        const auto floppy = obtain(choices.imagepath);
+        return floppy ? placebootfiles(memdisk, floppy.value) : outcome(floppy);
     }
     if (isurl(choices.imagepath))
         return carryout({.kind = recipekind::imagedownload, .file = choices.imagepath});
@@ -35,12 +45,15 @@ outcome installrun::takediskimage(const userchoices &choices)
 outcome installrun::takecustom(const userchoices &choices)
 {
     entry.bootoptions = choices.kerneloptions;
-    if (auto done = takebootfile(choices.kernelpath, kernelname); !done)
-        return done;
-    if (!choices.initrdpath.trimmed().isEmpty())
-        return takebootfile(choices.initrdpath, initrdname);
-    entry.dropinitrd();
-    return {};
+    const auto kernel = obtain(choices.kernelpath);
+    if (!kernel)
+        return kernel;
+    if (choices.initrdpath.trimmed().isEmpty()) {
+        entry.dropinitrd();
+        return placebootfiles(kernel.value, {});
+    }
+    const auto initrd = obtain(choices.initrdpath);
+    return initrd ? placebootfiles(kernel.value, initrd.value) : outcome(initrd);
 }
 
 outcome installrun::takedistribution(const userchoices &choices)
@@ -55,52 +68,46 @@ outcome installrun::takedistribution(const userchoices &choices)
 
 outcome installrun::carryout(const recipeplan &plan)
 {
-    switch (plan.kind) {
-    case recipekind::imagedownload:
-    case recipekind::imagesearch: {
-        const QString isofile = randtmpname(scratchdir, "iso");
-        if (auto done = download(plan.file, isofile, plan.minsize); !done)
-            return done;
-        return extract(isofile);
-    }
-    case recipekind::installerfiles:
-        entry.bootoptions = plan.bootoptions;
-        rebootnote = plan.rebootnote;
-        if (auto done = download(plan.file, target.targetdir + kernelname, plan.minsize); !done)
-            return done;
-        return download(plan.initrd, target.targetdir + initrdname, plan.minsize);
-    case recipekind::diskimageboot:
-        if (auto done = savememdisk(); !done)
-            return done;
-        return download(plan.file, target.targetdir + initrdname, plan.minsize);
-    }
-    Q_UNREACHABLE();
+    const bool iscd = plan.kind == recipekind::imagedownload || plan.kind == recipekind::imagesearch;
+    const auto file = download(plan.file, iscd ? "iso" : "img", plan.minsize);
+    if (!file)
+        return file;
+    if (iscd)
+        return extract(file.value);
+    if (plan.kind == recipekind::diskimageboot)
+        return placebootfiles(memdisk, file.value);
+
+    entry.bootoptions = plan.bootoptions;
+    rebootnote = plan.rebootnote;
+    const auto initrd = download(plan.initrd, "img", plan.minsize);
+    return initrd ? placebootfiles(file.value, initrd.value) : outcome(initrd);
 }
 
-outcome installrun::takebootfile(const QString &source, const QString &name)
+// A plain file with the source's contents.
+result<QString> installrun::obtain(const QString &source)
 {
-    const QString destination = target.targetdir + name;
     if (isurl(source))
-        return download(source, destination);
-    // A file that is still there is one the user chose to keep, or is the source itself.
-    if (pathexists(destination))
-        return {ending::skipped};
-    if (auto done = copywithprogress(ui, source, destination); !done)
+        return download(source, "img");
+    if (QFileInfo(source).isFile())
+        return source;
+    // What a device or a pipe holds is known only once it has been read.
+    const QString path = randtmpname(scratchdir, "img");
+    if (auto done = copywithprogress(ui, source, path); !done)
         return done;
-    if (QFile(destination).size() == 0)
-        return cannotread(source, uitext::tr("The file is too small: %1").arg(sizetotext(0)));
-    return {};
+    return path;
 }
 
-outcome installrun::download(const filesource &source, const QString &destfile, qint64 minsize)
+// Returns the file's path in the private directory.
+result<QString> installrun::download(const filesource &source, const QString &extension, qint64 minsize)
 {
     const auto *query = std::get_if<mirrorquery>(&source);
     const QString url = query ? searchmirrorlist(ui, *query) : std::get<QString>(source);
-    if (const outcome done =
-            fetchurltofile(ui, url, destfile, minsize, target.isusb() ? scratchdir : QString());
-        !done)
+    const QString path = randtmpname(scratchdir, extension);
+    if (const outcome done = fetchurltofile(ui, url, path, minsize); !done)
         return reportdownloadfail(done);
-    return {flags.testingdownload ? ending::dlcomplete : ending::done};
+    if (flags.testingdownload)
+        return outcome{ending::dlcomplete};
+    return path;
 }
 
 outcome installrun::reportdownloadfail(const outcome &problem) const
@@ -113,12 +120,47 @@ outcome installrun::reportdownloadfail(const outcome &problem) const
             problem.detail};
 }
 
+// The old boot files go only when the new ones hold something and will fit. `initrd` may be empty.
+outcome installrun::placebootfiles(const QString &kernel, const QString &initrd)
+{
+    qint64 growth = 0;
+    for (const QString &path : std::as_const(target.givenup))
+        growth -= QFileInfo(path).size();
+
+    QList<std::pair<QString, QString>> copies;
+    for (const auto &[source, name] : {std::pair(kernel, kernelname), std::pair(initrd, initrdname)}) {
+        const QString destination = target.targetdir + name;
+        // A file that the user chose to keep, or that is the source itself, yields to no plain copy.
+        const bool kept = pathexists(destination) && !target.givenup.contains(destination);
+        if (source.isEmpty() || (kept && source != memdisk && !source.startsWith(scratchdir)))
+            continue;
+        const qint64 size = QFileInfo(source).size();
+        if (size == 0)
+            return emptyfile(source);
+        growth += size - (kept ? QFileInfo(destination).size() : 0);
+        if (size > largestfilein(target.targetdir))
+            return cannotcopy(source, destination, qt_error_string(EFBIG));
+        if (source != memdisk && growth > roomin(target.targetdir))
+            return cannotcopy(source, destination, qt_error_string(ENOSPC));
+        copies.append({source, destination});
+    }
+
+    outcome done = removeallsync(std::exchange(target.givenup, {}));
+    for (const auto &[source, destination] : std::as_const(copies)) {
+        if (done)
+            done = placebootfile(source, destination);
+    }
+    return done;
+}
+
+outcome installrun::placebootfile(const QString &source, const QString &destination)
+{
+    if (source == memdisk)
+        return saveresource(ui, flags, "memdisk", destination);
+    return (source.startsWith(scratchdir) ? movewithprogress : copywithprogress)(ui, source, destination);
+}
+
 outcome installrun::extract(const QString &image)
 {
     return extractimage(ui, tools, flags, target, entry, found, scratchdir, image);
-}
-
-outcome installrun::savememdisk()
-{
-    return saveresource(ui, flags, "memdisk", target.targetdir + kernelname);
 }

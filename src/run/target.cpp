@@ -2,8 +2,10 @@
 
 #include "core/texts.h"
 #include "install/grub.h"
+#include "install/syslinux.h"
 #include "system/devices.h"
 #include "system/files.h"
+#include "system/mounts.h"
 
 #include <unistd.h>
 
@@ -27,8 +29,6 @@ outcome workouttarget(const toolpaths &tools, const userchoices &choices, target
             target.targetdevice = deviceofmount("/");
             bootprefix = installsubdir;
         }
-        if (auto done = checkgrubtarget(target); !done)
-            return done;
     } else {
         target.targetdevice = choices.drive;
         const QString mountpoint = mountpointof(target.targetdevice);
@@ -37,8 +37,11 @@ outcome workouttarget(const toolpaths &tools, const userchoices &choices, target
         target.targetmount = mountpoint + '/';
     }
     target.targetdevid = getdevid(tools, target.targetdevice);
-    target.targetdisk = locatepartition(target.targetdevice).disk;
+    const partitionplace place = locatepartition(target.targetdevice);
+    target.targetdisk = place.atsectorzero ? target.targetdevice : place.disk;
     target.targetdir = target.targetmount + installsubdir;
+    if (auto done = target.isharddisk() ? checkgrubtarget(target) : checkusbtarget(tools, target); !done)
+        return done;
 
     entry.kernelkw = "kernel";
     entry.kernelfile = '/' + bootprefix + kernelname;

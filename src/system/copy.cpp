@@ -16,9 +16,7 @@ constexpr qint64 flushinterval = 64 * chunksize;
 
 void copyfileT::run()
 {
-    const auto fail = [this](const QString &detail) {
-        copied = failure(uitext::tr("Could not copy %1 to %2.").arg(srcpath, destpath), detail);
-    };
+    const auto fail = [this](const QString &detail) { copied = cannotcopy(srcpath, destpath, detail); };
     QFile source(srcpath);
     QFile destination(destpath);
     if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))

@@ -1,9 +1,12 @@
 #include "system/devices.h"
 
+#include "system/fat.h"
 #include "system/files.h"
+#include "system/mounts.h"
 #include "system/process.h"
 
 #include <QDir>
+#include <QSet>
 
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -39,47 +42,33 @@ QString tagornone(const std::optional<QString> &value)
     return value && !value->isEmpty() ? *value : novalue;
 }
 
-bool hastype(const toolpaths &tools, const QString &device, const char *types)
-{
-    return readtag(tools, device, typetag).value_or("").contains(QRegularExpression(types));
-}
-
-struct mountline {
-    QString device;
-    QString directory;
-};
-
-QList<mountline> listmounts()
-{
-    // The directory runs to the last " type " or " (", as its own name may hold either.
-    static const QRegularExpression withtype(R"(^(.+?) on (.+) type \S+ \()");
-    static const QRegularExpression withouttype(R"(^(.+?) on (.+) \()");
-    QList<mountline> mounts;
-    for (const QString &line : runexternapp("mount").output.replace('\t', ' ').split('\n')) {
-        QRegularExpressionMatch match = withtype.match(line);
-        if (!match.hasMatch())
-            match = withouttype.match(line);
-        if (match.hasMatch())
-            mounts.append({match.captured(1).trimmed(), match.captured(2).trimmed()});
-    }
-    return mounts;
-}
-
-std::optional<partitionplace> askkernel(const QString &device)
+// The device's folder in /sys; empty for one that the kernel does not know.
+QString kernelfolder(const QString &device)
 {
     struct stat status {};
     if (::stat(QFile::encodeName(device), &status) != 0 || !S_ISBLK(status.st_mode))
         return {};
-    const QFileInfo link(
-        QString("/sys/dev/block/%1:%2").arg(major(status.st_rdev)).arg(minor(status.st_rdev)));
-    if (!link.exists())
+    return QFileInfo(QString("/sys/dev/block/%1:%2").arg(major(status.st_rdev)).arg(minor(status.st_rdev)))
+        .canonicalFilePath();
+}
+
+// sysfs writes "!" for a "/" in a name.
+QString devicenamed(QString name)
+{
+    return "/dev/" + name.replace('!', '/');
+}
+
+std::optional<partitionplace> askkernel(const QString &device)
+{
+    const QString folder = kernelfolder(device);
+    if (folder.isEmpty())
         return {};
-    const QFileInfo folder(link.canonicalFilePath());
-    const auto number = readfile(folder.filePath() + "/partition");
+    const auto number = readfile(folder + "/partition");
     if (!number)
         return partitionplace{device};
-    // A partition's folder lies in its disk's, and sysfs writes "!" for a "/" in a name.
-    return partitionplace{"/dev/" + folder.dir().dirName().replace('!', '/'), number.value.trimmed().toInt()};
+    // A partition's folder lies in its disk's.
+    return partitionplace{devicenamed(QFileInfo(folder).dir().dirName()), number.value.trimmed().toInt(),
+                          readfile(folder + "/start").value.trimmed() == "0"};
 }
 
 partitionplace placebyname(const QString &device)
@@ -91,6 +80,18 @@ partitionplace placebyname(const QString &device)
     if (!match.hasMatch())
         return {device};
     return {match.captured(1), match.captured(2).toInt()};
+}
+
+// The device's disk and, where that is an LVM, RAID or encrypted volume, the disks below it.
+QSet<QString> disksunder(const QString &device)
+{
+    const QString disk = locatepartition(device).disk;
+    QSet<QString> disks{disk};
+    if (const QString folder = kernelfolder(disk); !folder.isEmpty()) {
+        for (const QString &lower : QDir(folder + "/slaves").entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+            disks += disksunder(devicenamed(lower));
+    }
+    return disks;
 }
 
 } // namespace
@@ -107,7 +108,8 @@ QStringList listtargetdevs(const toolpaths &tools, const QString &targettype)
     const QDir links("/dev/disk/by-id/");
     for (const QFileInfo &link : links.entryInfoList(QDir::Files | QDir::System, QDir::Unsorted)) {
         const QString device = link.canonicalFilePath();
-        if (link.fileName().contains(removable) && hastype(tools, device, "(vfat|ext2|ext3|ext4)"))
+        if (link.fileName().contains(removable) && !onsystemdisk(device) &&
+            isusabletype(readdevtype(tools, device)))
             devices << device;
     }
     return devices;
@@ -125,27 +127,21 @@ QStringList listdiskdevs(const toolpaths &tools)
     return devices;
 }
 
-QString mountpointof(const QString &device)
+bool isusabletype(const QString &type)
 {
-    for (const mountline &mount : listmounts()) {
-        if (mount.device == device && QDir(mount.directory).exists())
-            return mount.directory;
-    }
-    return notmounted;
-}
-
-QString deviceofmount(const QString &directory)
-{
-    for (const mountline &mount : listmounts()) {
-        if (mount.directory == directory && mount.device.contains("/dev/"))
-            return QFileInfo(mount.device).canonicalFilePath();
-    }
-    return notfound;
+    static const QRegularExpression usable("vfat|ext2|ext3|ext4");
+    return type.contains(usable);
 }
 
 bool holdsext(const toolpaths &tools, const QString &device)
 {
-    return hastype(tools, device, "(ext2|ext3|ext4)");
+    static const QRegularExpression ext("ext2|ext3|ext4");
+    return readdevtype(tools, device).contains(ext);
+}
+
+QString readdevtype(const toolpaths &tools, const QString &device)
+{
+    return tagornone(readtag(tools, device, typetag));
 }
 
 QString readdevuuid(const toolpaths &tools, const QString &device)
@@ -172,13 +168,16 @@ QString getdevid(const toolpaths &tools, const QString &device)
 
 outcome setdevlabel(const toolpaths &tools, targetinfo &target, const QString &label)
 {
-    // e2label shortens a long label by itself; mlabel would refuse it.
+    // e2label shortens a long label by itself; mlabel would refuse it. It also stores a label twice,
+    // only once in capitals, and fsck objects if the two differ.
     constexpr qsizetype longestonfat = 11;
     const QString &device = target.targetdevice;
+    const bool ext = holdsext(tools, device);
+    if (auto done = ext ? outcome{} : preparefat(target.targetmount); !done)
+        return done;
     const processresult labelled =
-        holdsext(tools, device)
-            ? runexternapp(tools.e2labelpath, {device, label})
-            : runexternapp(tools.mlabelpath, {"-i", device, "::" + label.left(longestonfat)});
+        ext ? runexternapp(tools.e2labelpath, {device, label})
+            : runexternapp(tools.mlabelpath, {"-i", device, "::" + label.left(longestonfat).toUpper()});
 
     const auto carried = readtag(tools, device, labeltag);
     target.targetlabel = tagornone(carried);
@@ -196,7 +195,8 @@ partitionplace locatepartition(const QString &device)
 
 bool onsystemdisk(const QString &device)
 {
-    const QString disk = locatepartition(device).disk;
-    return disk == locatepartition(deviceofmount("/")).disk ||
-           disk == locatepartition(deviceofmount("/boot")).disk;
+    QSet<QString> systemdisks;
+    for (const char *directory : {"/", "/boot", "/boot/efi"})
+        systemdisks += disksunder(deviceholding(directory));
+    return systemdisks.intersects(disksunder(device));
 }

@@ -1,11 +1,9 @@
-// What the machine knows of its drives: targets, mount points, identifiers, labels and partitions.
+// What the machine knows of its drives: targets, identifiers, labels and partitions.
 #pragma once
 
 #include "core/outcome.h"
 #include "core/runstate.h"
 
-inline constexpr auto notmounted = "NOT MOUNTED";
-inline constexpr auto notfound = "NOT FOUND";
 inline constexpr auto novalue = "None";
 
 // What the drive list offers for a target type.
@@ -14,15 +12,13 @@ QStringList listtargetdevs(const toolpaths &tools, const QString &targettype);
 // The device names that df and fdisk mention.
 QStringList listdiskdevs(const toolpaths &tools);
 
-// The device's mount point, or `notmounted`.
-QString mountpointof(const QString &device);
-// The device mounted on the directory, with links resolved, or `notfound`.
-QString deviceofmount(const QString &directory);
-
+// Whether a USB target can have a file system of this type.
+bool isusabletype(const QString &type);
 // Whether the device holds ext2, ext3 or ext4.
 bool holdsext(const toolpaths &tools, const QString &device);
 
-// Both answer `novalue` when there is none or the device cannot be read.
+// These answer `novalue` when there is none or the device cannot be read.
+QString readdevtype(const toolpaths &tools, const QString &device);
 QString readdevuuid(const toolpaths &tools, const QString &device);
 QString readdevlabel(const toolpaths &tools, const QString &device);
 // True only when the device could be read and has no label.
@@ -36,8 +32,9 @@ QString getdevid(const toolpaths &tools, const QString &device);
 outcome setdevlabel(const toolpaths &tools, targetinfo &target, const QString &label);
 
 struct partitionplace {
-    QString disk;   // the device itself when it is no partition
-    int number = 0; // counted from 1; 0 when it is no partition
+    QString disk;              // the device itself when it is no partition
+    int number = 0;            // counted from 1; 0 when it is no partition
+    bool atsectorzero = false; // its boot sector is the sector of the partition table
 
     bool operator==(const partitionplace &) const = default;
 };
@@ -45,5 +42,5 @@ struct partitionplace {
 // Asks the kernel, and goes by the name for a device that the kernel does not know.
 partitionplace locatepartition(const QString &device);
 
-// Whether the device lies on a disk that holds the running system's "/" or "/boot".
+// Whether the device lies on a disk that holds the running system's "/", /boot or /boot/efi.
 bool onsystemdisk(const QString &device);

@@ -8,10 +8,14 @@
 #include <QDir>
 #include <QSemaphore>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 namespace {
@@ -58,9 +62,19 @@ outcome cannotwrite(const QString &path, const QString &detail)
     return failure(uitext::tr("Could not write %1.").arg(path), detail);
 }
 
+outcome cannotcopy(const QString &source, const QString &destination, const QString &detail)
+{
+    return failure(uitext::tr("Could not copy %1 to %2.").arg(source, destination), detail);
+}
+
 outcome cannotremove(const QString &path, const QString &detail)
 {
     return failure(uitext::tr("Could not remove %1.").arg(path), detail);
+}
+
+outcome emptyfile(const QString &path)
+{
+    return cannotread(path, uitext::tr("The file is too small: %1").arg(sizetotext(0)));
 }
 
 bool pathexists(const QString &path)
@@ -79,6 +93,21 @@ bool liesinside(const QString &root, const QString &directory)
     if (realroot.isEmpty() || real.isEmpty())
         return false;
     return realroot == "/" || real == realroot || real.startsWith(realroot + '/');
+}
+
+qint64 roomin(const QString &directory)
+{
+    struct statfs space {};
+    const bool known = ::statfs(QFile::encodeName(directory), &space) == 0 && space.f_blocks > 0;
+    return known ? qint64(space.f_bfree) * space.f_bsize : LLONG_MAX;
+}
+
+qint64 largestfilein(const QString &directory)
+{
+    constexpr qint64 largestonfat = 0xffffffff;
+    struct statfs space {};
+    const bool fat = ::statfs(QFile::encodeName(directory), &space) == 0 && space.f_type == MSDOS_SUPER_MAGIC;
+    return fat ? largestonfat : LLONG_MAX;
 }
 
 void syncall()
@@ -119,11 +148,19 @@ outcome removepath(const QString &path)
 
 outcome removepathsync(const QString &path)
 {
-    if (!pathexists(path))
+    return removeallsync({path});
+}
+
+outcome removeallsync(const QStringList &paths)
+{
+    if (std::ranges::none_of(paths, pathexists))
         return {};
-    outcome done = removepath(path);
+    for (const QString &path : paths) {
+        if (auto done = removepath(path); !done)
+            return done;
+    }
     syncall();
-    return done;
+    return {};
 }
 
 outcome removefilesync(const QFile &file)

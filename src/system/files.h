@@ -15,13 +15,19 @@
 QString lasterror();
 outcome cannotread(const QString &path, const QString &detail = lasterror());
 outcome cannotwrite(const QString &path, const QString &detail = lasterror());
+outcome cannotcopy(const QString &source, const QString &destination, const QString &detail);
 outcome cannotremove(const QString &path, const QString &detail = lasterror());
+outcome emptyfile(const QString &path);
 
 // Unlike QFile::exists, true for a dangling link too.
 bool pathexists(const QString &path);
 
 // Whether `directory`, existing or still to be made, lies in `root` once links are followed.
 bool liesinside(const QString &root, const QString &directory);
+
+// The free bytes of the file system that holds `directory`; the largest number if it does not tell.
+qint64 roomin(const QString &directory);
+qint64 largestfilein(const QString &directory);
 
 // Runs "sync".
 void syncall();
@@ -33,6 +39,7 @@ outcome flushduring(const QString &directory, const std::function<void()> &work)
 // Removes a file or a link; a missing one is no failure.
 outcome removepath(const QString &path);
 outcome removepathsync(const QString &path);
+outcome removeallsync(const QStringList &paths);
 outcome removefilesync(const QFile &file);
 // Removes the plain files directly inside, then the directory itself if that leaves it empty.
 outcome removedirwithfiles(const QString &directory);

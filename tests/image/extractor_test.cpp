@@ -156,21 +156,53 @@ private slots:
         QCOMPARE(found.extraentries, bootentrylist({{"/boot/vmlinuz", "/boot/initrd.lz", "a", "quiet"}}));
     }
 
+    void theharddiskkeepsitsown_data()
+    {
+        QTest::addColumn<QString>("system");
+        const auto row = [](const char *members, const char *system) { QTest::newRow(members) << system; };
+        row("boot/grub/grub.cfg boot/grub/fonts/f g/grub.cfg", "mkdir boot/grub; ln -s boot/grub g");
+        row("boot/vmlinuz boot/efi/loader", "mkdir boot/efi; touch boot/vmlinuz boot/efi/loader");
+        row("lib etc/fstab etc/new/file srv/absent",
+            "mkdir -p usr/lib etc; ln -s usr/lib lib; touch etc/fstab");
+        row("www/new/index", "mkdir -p var/www; ln -s var/www www");
+        row("data/users/u/.bashrc", "mkdir -p data/users; ln -s data/users home");
+        row("data/home/new", "mkdir -p data/home home; mount --bind data/home home");
+        row("vmlinuz initrd.img", "touch boot/k; ln -s boot/k vmlinuz; ln -s nowhere initrd.img");
+        row("boot/vmlinuz-lts vmlinux-1 boot/kernel-genkernel self/kernel-2", "ln -s . self");
+        row("boot/brvpathl.txt/x boot/brvfilel.txt boot/brvkern boot/BRVINIT/x", "true");
+    }
+
     void theharddiskkeepsitsown()
     {
+        QFETCH(QString, system);
         useharddisk();
-        flags.overwriteall = true;
-        shell("cd drive; mkdir -p usr/lib boot/grub; ln -s usr/lib lib; ln -s boot/grub g; echo mine "
-              ">boot/vmlinuz");
-        for (const char *path :
-             {"boot/grub/grub.cfg", "g/grub.cfg", "boot/note", "boot/vmlinuz", "lib", "syslinux.cfg"})
-            put(QString("tree/") + path, "theirs");
+        shell("cd drive; " + system);
+        const QStringList before = treeof("drive");
+        for (const QString &path : QString("boot/note %1").arg(QTest::currentDataTag()).split(' '))
+            put("tree/" + path, "theirs");
         VERIFY_DONE(extract(iso));
-        QCOMPARE(treeof("drive/boot").join(' '),
-                 "brvfilel.txt brvinit brvkern brvpathl.txt grub/ note vmlinuz");
-        QCOMPARE(contentsof("drive/boot/vmlinuz"), "mine\n");
-        QCOMPARE(found.unwritten, QStringList{"lib"});
-        QVERIFY(QFileInfo("drive/lib").isSymLink());
+
+        QStringList added = treeof("drive");
+        added.removeIf([&](const QString &name) { return before.contains(name); });
+        QCOMPARE(added.join(' '), "boot/brvfilel.txt boot/brvinit boot/brvkern boot/brvpathl.txt boot/note "
+                                  "casper/ casper/initrd.lz casper/vmlinuz isolinux/ isolinux/isolinux.cfg");
+        QCOMPARE(listed("drive/boot/brvfilel.txt").join(' '), "boot/note " + livefiles.join(' '));
+        QCOMPARE(shell("grep -rl theirs drive"), "drive/boot/note");
+        QCOMPARE(ui.questions + found.unwritten, QStringList());
+    }
+
+    void whatispassedoverisstillread()
+    {
+        useharddisk();
+        put("drive/data", "mine");
+        put("tree/data", "theirs");
+        put("tree/boot/grub/grub.cfg", "menuentry \"Lost\" {\nlinux /boot/vmlinuz-lts one\n}\n"
+                                       "menuentry \"Kept\" {\nlinux /casper/vmlinuz two\n}");
+        VERIFY_DONE(extract("rm -r tree/isolinux; yes | head -c 700000 >tree/boot/vmlinuz-lts; " + iso));
+        QCOMPARE(entry.bootoptions, "one");
+        QCOMPARE(contentsof("drive/boot/brvkern"), contentsof("tree/boot/vmlinuz-lts"));
+        QCOMPARE(found.extraentries, bootentrylist({{"/casper/vmlinuz", "/brvinit", "Kept", "two"}}));
+        QCOMPARE(ui.questions, QStringList(target.targetmount + "data"));
     }
 
     void oddnamesareonlynames()

@@ -197,8 +197,10 @@ private slots:
         QFETCH(QString, options);
         shell(QString("rm -f %1; truncate -s 2M %1; %2 %1").arg(device, mkfs));
         const toolpaths tools = realtools();
-        targetinfo target{
-            .targettype = usbdrivetype(), .targetdevice = device, .targetdevid = getdevid(tools, device)};
+        targetinfo target{.targettype = usbdrivetype(),
+                          .targetmount = enterfreshdir(),
+                          .targetdevice = device,
+                          .targetdevid = getdevid(tools, device)};
         QTEST(adaptbootoptions(tools, target, options).value, "adapted");
         QTEST(readdevlabel(tools, device), "label");
     }

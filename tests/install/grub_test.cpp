@@ -21,6 +21,8 @@ const QByteArray legacyentries =
 outcome install()
 {
     recorder ui;
+    if (auto done = writemarker(); !done)
+        return done;
     return installgrubentry(ui, target, entry, extras);
 }
 
@@ -58,15 +60,18 @@ private slots:
 
     void grub2entries()
     {
-        put(grubcfg, "set timeout=-1\n  SET timeout=10 # ten\nset timeout=5\n");
+        put(grubcfg,
+            "set timeout=-1\n  SET timeout=10 # ten; x\nset timeout=0; fi\n set timeout_style=hidden\n"
+            "set timeout_style=\"countdown\"\n");
         VERIFY_DONE(install());
-        QCOMPARE(contentsof(grubcfg), "set timeout=-1\nset timeout=15\nset timeout=5\n\n\n"
+        QCOMPARE(contentsof(grubcfg), "set timeout=-1\nset timeout=15\nset timeout=15; fi\n"
+                                      "set timeout_style=menu\nset timeout_style=menu\n\n\n"
                                       "menuentry \"Brinvale\" {\n\tset root=(hd0,2)\n\tlinux  /boot/brvkern "
                                       "quiet\n\tinitrd /boot/brvinit \n}\n"
                                       "\nmenuentry \"Try %1\" {\n\tset root=(hd0,2)\n\tlinux /live/vmlinuz "
                                       "a=b\n\tinitrd /live/initrd\n}\n"
                                       "\nmenuentry \"Test\" {\n\tset root=(hd0,2)\n\tlinux /boot/mt \n}\n\n");
-        QCOMPARE(treeof("/boot/grub"), QStringList({"grub.cfg", "grub.cfg.bak"}));
+        QCOMPARE(treeof("/boot/grub"), QStringList({"grub.cfg", "grub.cfg.bak", "grub.cfg.brv"}));
     }
 
     void hostiletextisquoted()
@@ -146,16 +151,54 @@ private slots:
         QCOMPARE(contentsof(grubcfg) + contentsof(menulst), "set timeout=1\ntimeout 1\n");
     }
 
-    void whatthesystemwrotesincestays()
+    // In the rows, ALL stands for our entries and FIRST for the default one alone.
+    void whatwaswrittensincestays_data()
     {
-        put(grubcfg, "old kernel\n");
-        put(menulst, "old kernel\n");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("since");
+        QTest::addColumn<QString>("left");
+        const auto row = [](const char *name, const QString &path, const QString &since,
+                            const QString &left) { QTest::newRow(name) << path << since << left; };
+        const QString mine = "menuentry \"Mine\" {\n\tset root=(hd0,2)\n\tlinux /mine \n}\n\n";
+        row("written anew", grubcfg, "new kernel\n", "new kernel\n");
+        row("updated around ours", menulst, "new kernel\n\n\nALLtitle Later\n", "new kernel\ntitle Later\n");
+        row("with a copy of ours", grubcfg, "new kernel\n# custom\nFIRST# end\n",
+            "new kernel\n# custom\n# end\n");
+        row("with one of the same shape", grubcfg, "old kernel\n\n\nALL" + mine, "old kernel\n" + mine);
+        for (const char *kept :
+             {"new\nmenuentry \"Brinvale\" {\n  linux /boot/brvkern\n}\n", "new\nsubmenu x {\nFIRST}\n"})
+            row(kept, grubcfg, kept, kept);
+    }
+
+    void whatwaswrittensincestays()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, since);
+        QFETCH(QString, left);
+        put(path, "old kernel\n");
         VERIFY_DONE(install());
-        put(grubcfg, "new kernel\n");
-        put(menulst, contentsof(menulst).replace("old kernel", "new kernel") + "title Later\n");
+        const QString all = contentsof(recordof(path));
+        for (QString *text : {&since, &left})
+            text->replace("ALL", all).replace("FIRST", all.section("\n\n", 0, 0) + '\n');
+        put(path, since.toLatin1());
         VERIFY_DONE(rununinstaller());
-        QCOMPARE(contentsof(grubcfg), "new kernel\n");
-        QCOMPARE(contentsof(menulst), "new kernel\ntitle Later\n");
+        QCOMPARE(contentsof(path), left);
+        QCOMPARE(treeof("/boot/grub").size(), 1);
+    }
+
+    void anunmountedbootisnotcalledremoved()
+    {
+        mountdrive("/boot", "1M", "/dev/sda2");
+        put(grubcfg, "mine\n");
+        VERIFY_DONE(install());
+        shell("mkdir away; mount --bind /boot away; umount /boot");
+        const outcome first = rununinstaller();
+        QVERIFY(!first && markerexists());
+        QVERIFY(first.fulltext().contains("/etc/xdg/Brinvale.conf"));
+
+        shell("mount --bind away /boot");
+        VERIFY_DONE(rununinstaller());
+        QCOMPARE(contentsof(grubcfg), "mine\n");
     }
 
     void onlywhatislistedisremoved()
@@ -176,7 +219,6 @@ private slots:
     void afailedremovalcanbetriedagain()
     {
         put(grubcfg, "mine\n");
-        VERIFY_DONE(writemarker());
         VERIFY_DONE(install());
         shell("mkdir /live; touch /live/free /live/busy; for f in /live/busy " + grubcfg +
               "; do mount --bind $f $f; done");

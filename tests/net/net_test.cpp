@@ -54,10 +54,9 @@ private slots:
         QFETCH(QString, url);
         const QString drive = mountdrive("drive");
         put(drive + "file", "old");
-        QDir().mkdir("staging");
-        VERIFY_DONE(fetchurltofile(ui, url, drive + "file", image.size(), "staging/"));
+        VERIFY_DONE(fetchurltofile(ui, url, drive + "file", image.size()));
         QCOMPARE(contentsof(drive + "file"), image);
-        QCOMPARE(treeof("staging"), QStringList());
+        QCOMPARE(treeof(drive), QStringList{"file"});
         QVERIFY(ui.lines.contains(QString("<b>Source:</b> <a href=\"%1\">%1</a>").arg(url)));
     }
 
@@ -108,8 +107,9 @@ private slots:
 
     void thesizedecidestoo()
     {
+        put("file", "old");
         QCOMPARE(fetchurltofile(ui, faults + "hops/1", "file", image.size() + 1).message, faults + "hops/0");
-        QCOMPARE(contentsof("file"), image);
+        QCOMPARE(contentsof("file"), "old");
         VERIFY_DONE(fetchurltofile(ui, "http://files.test/longrefresh", "file", 1));
         QCOMPARE(contentsof("file").size(), 4097);
     }

@@ -102,6 +102,15 @@ plugin() {
     mount "$device" "$drive"
 }
 
+# In the guest. Unmounts the drive; neither the kernel nor fsck may have found fault with it.
+fatisclean() {
+    umount "$drive"
+    same "" "$(dmesg | grep 'FAT-fs.*error')"
+    # The installer leaves FAT32's backup boot sector as it was, which fsck remarks on.
+    dd if="$device" of="$device" bs=512 count=1 seek=6 status=none
+    fsck.vfat -n "$device" >/tmp/fsck || fail "$(cat /tmp/fsck)"
+}
+
 # boot NAME [SECONDS]: starts a machine from that disk alone, until it prints the marker to NAME.serial.
 boot() {
     local status=0 machine

@@ -1,6 +1,7 @@
 #include "support.h"
 
 #include "system/devices.h"
+#include "system/mounts.h"
 
 // The devices are plain files in the sandbox's /dev, with real file systems in them.
 class devicestest : public QObject {
@@ -16,9 +17,10 @@ private slots:
             mkfs.vfat -C -i 1234abcd sdb1 1024
             mkfs.ext4 -q -L 'a=b Clé' mmcblk0p1 2M
             mkfs.ext2 -q -U clear sdc1 2M
+            mkfs.vfat -C sda1 1024
             truncate -s 1M sdb
             mkdir -p disk/by-id; cd disk/by-id
-            ln -s ../../sdb usb-Stick; ln -s ../../sdb1 usb-Stick-part1
+            ln -s ../../sda1 usb-System-part1; ln -s ../../sdb usb-Stick; ln -s ../../sdb1 usb-Stick-part1
             ln -s ../../mmcblk0p1 mmc-Card-part1; ln -s ../../sdc1 ata-Disk-part1)");
     }
 
@@ -41,6 +43,19 @@ private slots:
         QCOMPARE(deviceofmount("/boot"), notfound);
         QVERIFY(listdiskdevs(tools).contains("/dev/sdb1"));
         QVERIFY(onsystemdisk("/dev/sda5") && !onsystemdisk("/dev/sdb1"));
+    }
+
+    void amountcountswhereitisfound()
+    {
+        const QString first = mountdrive("media/first", "1M", "/dev/sdc1").chopped(1);
+        shell("mkdir media/first/part part whole; mount --bind media/first/part part");
+        mountdrive(first, "1M", "/dev/mmcblk0p1");
+        QCOMPARE(mountpointof("/dev/sdc1"), notmounted);
+        QCOMPARE(mountpointof("/dev/mmcblk0p1"), first);
+        QCOMPARE(deviceofmount(first), "/dev/mmcblk0p1");
+
+        shell("mount --bind media/first whole; mount -t tmpfs cover media; mkdir media/first");
+        QCOMPARE(mountpointof("/dev/mmcblk0p1"), QDir::currentPath() + "/whole");
     }
 
     void identifiersareread()

@@ -47,6 +47,14 @@ fresh downloadfailed method=custom kernelfile=http://files.test/missing initrdfi
 same 1 "$(wc -l <access.log)"
 absent $drive/syslinux.cfg
 
+# Whichever download fails, a working drive stays as it was.
+fresh success isofile=live.iso
+working=$(treeof $drive)
+ends downloadfailed targetdrive=/dev/sdb1 isofile=$faults/cut
+ends downloadfailed targetdrive=/dev/sdb1 imgfile=$faults/cut
+ends downloadfailed targetdrive=/dev/sdb1 method=custom kernelfile=http://files.test/live.iso initrdfile=$faults/cut
+same "$working" "$(treeof $drive)"
+
 put www/netbootcd/NetbootCD-current.iso <live.iso
 fresh success distribution=NetbootCD
 holds $drive/syslinux.cfg "menu label ^Try it"

@@ -14,21 +14,64 @@ fails() {
 }
 
 # Unreadable and hostile images stop the run before anything on the drive changes.
-put $drive/syslinux.cfg <<<"the old menu"
+for name in syslinux.cfg brvkern brvinit casper/vmlinuz; do put $drive/$name <<<"the old $name"; done
+working=$(treeof $drive)
+leavesalone() {
+    fails "$@"
+    same "$working" "$(treeof $drive)"
+}
 head -c 3M live.iso >cut.iso
-fails isofile=cut.iso
+leavesalone isofile=cut.iso
 says "Could not read the disk image cut.iso."
 says "Unexpected end of archive"
 gzip <live.iso >cut.iso.gz
 truncate -s 3M cut.iso.gz
-fails isofile=cut.iso.gz
+leavesalone isofile=cut.iso.gz
 says "Could not read the disk image cut.iso.gz."
+7z a -mx0 -psecret locked.zip ./live/{casper,isolinux} >/dev/null
+leavesalone isofile=locked.zip
+says "damaged or encrypted"
+7z a -mx0 damaged.zip ./live/{casper,isolinux} >/dev/null
+dd if=/dev/zero of=damaged.zip bs=1k seek=4000 count=1 conv=notrunc status=none
+leavesalone isofile=damaged.zip
+says "CRC Failed"
 for name in ../../outside/victim /outside/victim; do
     tar -cPf hostile.tar --transform "s|marker.img|$name|" marker.img live/casper 2>/dev/null
-    fails isofile=hostile.tar
+    leavesalone isofile=hostile.tar
     says "unsafe file name: $name"
 done
-same syslinux.cfg "$(ls -A $drive)"
+
+# So do sources that could not take the place of what is there.
+nokernel=$BRINVALE_KIT/usr/lib/grub-rescue/grub-rescue-cdrom.iso
+leavesalone "isofile=$nokernel"
+says "No entry of the boot menu has its kernel on /dev/sdb1."
+head -c 50M /dev/zero >large.img
+leavesalone imgfile=large.img
+says "Could not copy large.img to $drive/brvinit."
+touch empty
+leavesalone imgfile=empty
+says "The file is too small: 0 B"
+leavesalone method=custom "kernelfile=$kernel" initrdfile=live
+says "Could not copy live"
+
+# And drives that cannot serve, or must not.
+mv /dev/sdb1 fat
+truncate -s 4M minix
+mkfs.minix minix >/dev/null
+mv minix /dev/sdb1
+leavesalone isofile=live.iso
+says "/dev/sdb1 holds a file system of type minix"
+mv fat /dev/sdb1
+mkdir /boot/efi
+touch /dev/sdb2
+mount -t tmpfs /dev/sdb2 /boot/efi
+leavesalone isofile=live.iso
+says "/dev/sdb1 is on the disk that this system runs from."
+umount /boot/efi
+fails targetdrive=/dev/sda2 isofile=live.iso
+says "/dev/sda2 is on the disk that this system runs from."
+absent /brvkern /casper
+find $drive -mindepth 1 -delete
 
 # Nothing is written through a link that lies on the drive.
 ln -s /outside $drive/casper
@@ -36,21 +79,17 @@ for name in brvkern brvfilel.txt menu.c32 casper-rw; do ln -s /outside/victim $d
 ln -s /outside/new $drive/extlinux.conf
 fails isofile=live.iso persistentspace=1
 says "could not be written to $drive/: casper/initrd.img, casper/vmlinuz"
-rm $drive/casper
 
 # A real image that holds no kernel.
-fails "isofile=$BRINVALE_KIT/usr/lib/grub-rescue/grub-rescue-cdrom.iso"
+find $drive -mindepth 1 -delete
+fails "isofile=$nokernel"
 says "No entry of the boot menu has its kernel on /dev/sdb1."
 find $drive -mindepth 1 -delete
 
-head -c 50M /dev/zero >large.img
-fails imgfile=large.img
-says "Could not copy large.img to $drive/brvinit."
-absent $drive/brvinit
-
-touch empty
-fails imgfile=empty
-says "The file is too small: 0 B"
+# The old files' room counts: the drive holds this image only once.
+head -c 30M /dev/zero >large.img
+ends success targetdrive=/dev/sdb1 imgfile=large.img
+ends success targetdrive=/dev/sdb1 imgfile=large.img
 
 fails installtype=hdd targetdrive=/dev/sdb1 isofile=live.iso
 says "Could not write /dev/sdb1."

@@ -16,6 +16,7 @@ label dashed
   append it's "open
 CFG
 makeiso live
+makefloppy floppy.img
 
 # makesystem NAME BOOTFOLDER DEFAULTENTRY: a disk with GRUB 2 in its first partition, and a second one.
 makesystem() {
@@ -32,7 +33,7 @@ CFG
     printf '%s\n' "start=$firstsector, size=64MiB" size=64MiB | sfdisk -q "$1.disk"
     mkfs.ext4 -q -d "$1.d" -E offset=$((1 << 20)) "$1.disk" 64M
     mkfs.ext4 -qF -E offset=$((65 << 20)) "$1.disk" 64M >/dev/null
-    grub-mkimage -O i386-pc -o core.img -p "(hd0,1)/$2/grub" biosdisk part_msdos ext2 normal linux halt
+    grub-mkimage -O i386-pc -o core.img -p "(hd0,1)/$2/grub" biosdisk part_msdos ext2 normal linux linux16 halt
     dd if=/usr/lib/grub/i386-pc/boot.img of="$1.disk" bs=440 count=1 conv=notrunc status=none
     dd if=core.img of="$1.disk" bs=512 seek=1 conv=notrunc status=none
 }
@@ -50,10 +51,10 @@ installinto() {
     done
     cp -a /bin /sbin /lib /lib64 "$root"
 
-    same exitstatus:success "$(chroot "$root" "$BRINVALE_PROGRAM" installtype=hdd isofile=/scratch/live.iso autoinstall=yes)"
+    same exitstatus:success "$(chroot "$root" "$BRINVALE_PROGRAM" installtype=hdd "${source:-isofile=/scratch/live.iso}" autoinstall=yes)"
     holds /etc/xdg/Brinvale.conf Location=/
     same "the system's kernel the system's initrd" "$(cat "$root"/boot/{vmlinuz,initrd.img} | paste -sd ' ')"
-    cp "$root/boot/grub/grub.cfg" "${1##*/}.cfg"
+    cp "$root/boot/grub/grub.cfg" "${FUNCNAME[1]}.cfg"
     umount -R "$root"
 }
 
@@ -65,6 +66,10 @@ separate() {
     installinto /dev/vda2 /dev/vda1
 }
 
+floppy() {
+    source=imgfile=/scratch/floppy.img installinto /dev/vda1
+}
+
 installandboot() {
     inguest "$1" "$1"
     boots "$1"
@@ -73,12 +78,13 @@ installandboot() {
 # One starts our default entry, the other the entry after it: the image's own, on the other partition.
 makesystem joined boot Brinvale
 makesystem separate . 2
+makesystem floppy boot Brinvale
 makeguest
-sidebyside installandboot joined separate
+sidebyside installandboot joined separate floppy
 
-grub-script-check vda1.cfg
-holds vda2.cfg $'\tset root=(hd0,1)'
-holds vda2.cfg $'\tlinux  /brvkern console=ttyS0'
+grub-script-check joined.cfg
+holds separate.cfg $'\tset root=(hd0,1)'
+holds separate.cfg $'\tlinux  /brvkern console=ttyS0'
 holds separate.serial "BOOT_IMAGE=(hd0,2)/casper/vmlinuz console=ttyS0"
 # GRUB itself moves the quotes of a value with blanks around the whole word; the kernel reads both alike.
 # shellcheck disable=SC2016

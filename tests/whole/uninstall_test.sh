@@ -46,14 +46,39 @@ same "$before" "$(machine)"
 ends installfailed installtype=hdd isofile=marker.d/init
 same "$before" "$(machine)"
 
+# An image with a whole root tree, and with names that the system or the program would take for its own.
+livetree tree
+for name in bin/sh etc/{passwd,fstab,new/file} home/u/.bashrc lib/x usr/bin/new srv/new var/lib/new vmlinuz \
+    boot/{vmlinuz-lts,brvpathl.txt/x} kernel-1 data/file; do
+    put tree/$name <<<theirs
+done
+makeiso tree
+put /home/u/.bashrc <<<mine
+ln -s boot/vmlinuz /vmlinuz
+before=$(machine)
+systemfiles() {
+    find /bin/ /etc /home /lib/ /srv /usr/bin /var/lib /vmlinuz -maxdepth 2 ! -path '/etc/xdg*' -printf '%p %y %s %C@\n'
+}
+system=$(systemfiles)
+ends success installtype=hdd isofile=tree.iso
+same "$system" "$(systemfiles)"
+absent /boot/vmlinuz-lts /kernel-1
+holds /data/file theirs
+answer Return "Uninstallation Complete"
+same "$system" "$(systemfiles)"
+same "$before" "$(machine)"
+
 # The mark is set while there is still room for it: here the image's files fill the settings' disk.
-mount -t tmpfs -o size=1M full /etc/xdg
-mkdir -p live/etc/xdg
-head -c 2M /dev/zero | split -b 4096 - live/etc/xdg/filler
+mkdir /full
+mount -t tmpfs -o size=1M full /full
+mkdir /full/xdg live/full
+mount --bind /full/xdg /etc/xdg
+head -c 2M /dev/zero | split -b 4096 - live/full/filler
 makeiso live
 ends installfailed installtype=hdd isofile=live.iso
 answer Return "Uninstallation Complete"
-umount /etc/xdg
+umount /etc/xdg /full
+rmdir /full
 same "$before" "$(machine)"
 
 # Where the entries could not work, nothing is written at all.

@@ -59,6 +59,12 @@ tables() {
     plugin gpt
     ends installfailed "targetdrive=$device" imgfile=marker.img
     says "GPT partition table"
+    same "" "$(ls -A "$drive")"
+
+    # The partition's boot sector is the disk's first sector too. The drive is pulled without unmounting.
+    plugin zero
+    ends success "targetdrive=$device" method=custom "kernelfile=$kernel" initrdfile=marker.img kernelopts=console=ttyS0
+    cp zero.disk pulled.disk
 
     plugin bare ""
     ends success "targetdrive=$device" method=custom "kernelfile=$kernel" initrdfile=marker.img kernelopts=console=ttyS0
@@ -71,22 +77,19 @@ tables() {
     umount "$drive"
 }
 
-# The installer adds its files behind the mounted file system's back. Whether the top directory's
-# last cluster has room for them must make no difference.
+# The installer and mlabel add their entries behind the mounted file system's back. Whether the top
+# directory's last cluster has room for them must make no difference.
 crowded() {
-    local files
+    local row
     plugin crowded
-    for files in 14 15; do
-        umount "$drive"
+    umount "$drive"
+    for row in 14:imgfile=marker.img 15:imgfile=marker.img 16:isofile=twins.iso; do
         mkfs.vfat -F 32 -s 1 "$device" >/dev/null
         mount "$device" "$drive"
-        (cd "$drive" && seq $files | xargs touch)
+        (cd "$drive" && seq "${row%:*}" | xargs touch)
         df "$drive" >/dev/null
-        ends success "targetdrive=$device" method=custom kernelfile=marker.img
-        umount "$drive"
-        dd if="$device" of="$device" bs=512 count=1 seek=6 status=none
-        fsck.vfat -n "$device"
-        mount "$device" "$drive"
+        ends success "targetdrive=$device" "${row#*:}"
+        fatisclean
     done
 }
 
@@ -97,6 +100,8 @@ makedrive gpt vfat
 echo "label: gpt
 start=$firstsector, size=94MiB" | sfdisk -q --wipe never --wipe-partitions never gpt.disk 2>/dev/null
 head -c 1M gpt.disk >gpt.before
+truncate -s 64M zero.disk
+mkfs.vfat -I --mbr=y zero.disk >/dev/null
 mkfs.vfat -C bare.disk 65536 >/dev/null
 truncate -s 96M tenth.disk
 printf '%s\n' "size=1MiB, bootable" type=5 size=1MiB{,,,,} type=c | sfdisk -q tenth.disk
@@ -107,7 +112,7 @@ guest() {
     case $1 in
     fullfat) inguest fullfat small ;;
     namesandlabels) inguest namesandlabels twins ;;
-    tables) inguest tables gpt bare tenth ;;
+    tables) inguest tables gpt zero bare tenth ;;
     crowded) inguest crowded crowded ;;
     esac
 }
@@ -116,4 +121,4 @@ sidebyside guest fullfat namesandlabels tables crowded
 
 cmp -n 1M gpt.before gpt.disk
 same tenth.disk10 "$(sfdisk -d tenth.disk | awk '/bootable/ { print $1 }')"
-sidebyside boots bare tenth
+sidebyside boots bare tenth pulled

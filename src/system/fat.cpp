@@ -1,4 +1,4 @@
-#include "install/fat.h"
+#include "system/fat.h"
 
 #include "system/files.h"
 #include "system/tempfiles.h"
@@ -7,14 +7,22 @@
 
 #include <unistd.h>
 
-outcome reserveentries(const QString &targetdir)
+outcome preparefat(const QString &targetmount, const QStringList &names)
 {
-    // A long name takes up an entry for every 13 characters.
+    // If the tool replaced a file that the kernel remembers, the kernel would take the next file in
+    // that directory slot for the old one.
+    for (const QString &name : names) {
+        if (auto done = removepath(targetmount + name); !done)
+            return done;
+    }
+
+    // If it had to enlarge the directory, the kernel would break the directory's chain at its next
+    // write. A long name leaves a free entry for every 13 characters.
     constexpr int namelength = 100;
-    randtmpfile placeholder(targetdir, QString(namelength, 'x'));
+    randtmpfile placeholder(targetmount, QString(namelength, 'x'));
     if (!placeholder.open(QIODevice::WriteOnly | QIODevice::NewOnly) || !placeholder.remove())
-        return cannotwrite(targetdir, placeholder.errorString());
-    return flushfilesystem(targetdir);
+        return cannotwrite(targetmount, placeholder.errorString());
+    return flushfilesystem(targetmount);
 }
 
 void forgetfreecount(const QString &device)

@@ -1,0 +1,102 @@
+#include "image/placerule.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <sys/stat.h>
+
+namespace {
+
+const QStringList systemnames{"bin",     "dev",    "etc",   "home", "lib", "lib32", "lib64",
+                              "libexec", "libx32", "media", "mnt",  "opt", "proc",  "root",
+                              "run",     "sbin",   "srv",   "sys",  "tmp", "usr",   "var"};
+constexpr auto grubfiles = "boot/grub";
+
+QString realpathof(const QString &directory)
+{
+    const QString path = QFileInfo(directory).canonicalFilePath();
+    return path == "/" ? QString() : path;
+}
+
+// All zeros for a path that does not exist.
+struct stat statusof(const QString &path)
+{
+    struct stat status {};
+    ::lstat(QFile::encodeName(path), &status);
+    return status;
+}
+
+} // namespace
+
+placerule::placerule(const targetinfo &target, const imagefacts &found)
+    : found(found), harddisk(target.isharddisk()), root(realpathof(target.targetmount)),
+      bootdir(realpathof(target.targetdir))
+{
+    for (const QString &name : harddisk ? systemnames + QStringList(grubfiles) : QStringList()) {
+        if (const struct stat status = statusof(root + '/' + name + '/'); S_ISDIR(status.st_mode))
+            systemfolders.append({status.st_dev, status.st_ino});
+    }
+}
+
+bool placerule::refusesfile(const QString &name)
+{
+    const QString path = root + '/' + name;
+    const qsizetype slash = path.lastIndexOf('/');
+    const folder parent = folderat(path.left(slash));
+    if (parent.closed || isreserved(parent, path.mid(slash + 1)))
+        return true;
+    if (!harddisk)
+        return false;
+    const mode_t mode = statusof(path).st_mode;
+    return S_ISLNK(mode) || (parent.inboot && mode != 0);
+}
+
+bool placerule::refusesfolder(const QString &name)
+{
+    return folderat(root + '/' + name).closed;
+}
+
+placerule::folder placerule::folderat(const QString &path)
+{
+    if (path.isEmpty())
+        return {};
+    if (const auto cached = known.constFind(path); cached != known.cend())
+        return *cached;
+
+    const qsizetype slash = path.lastIndexOf('/');
+    const folder parent = folderat(path.left(slash));
+    folder here{parent.realpath + path.mid(slash), false, parent.inboot};
+    const struct stat status = statusof(here.realpath);
+    if (S_ISLNK(status.st_mode) && QFileInfo::exists(here.realpath))
+        here = folderat(realpathof(here.realpath));
+
+    here.inboot |= here.realpath == bootdir;
+    here.closed |= parent.closed || isreserved(parent, path.mid(slash + 1)) ||
+                   systemfolders.contains(identity(status.st_dev, status.st_ino));
+    known.insert(path, here);
+    return here;
+}
+
+bool placerule::isreserved(const folder &parent, const QString &name) const
+{
+    const bool inroot = parent.realpath == root;
+    const bool inbootdir = parent.realpath == bootdir;
+    if (inbootdir) {
+        QStringList ours{filelistname, pathlistname};
+        // An image that brings its own menu gets no boot files from us, and that menu may name its own.
+        if (!found.useimagecfg)
+            ours << kernelname << initrdname;
+        // FAT knows no case, and drops the dots at the end of a name.
+        static const QRegularExpression lastdots(R"(\.+$)");
+        if ((harddisk ? ours : ours + loadernames)
+                .contains(QString(name).remove(lastdots), Qt::CaseInsensitive))
+            return true;
+    }
+    if (!harddisk)
+        return false;
+
+    // grub-mkconfig would make such a file one of the system's kernels.
+    static const QRegularExpression kernel("^(vmlinuz|vmlinux|kernel)-");
+    return (inroot && systemnames.contains(name)) || ((inroot || inbootdir) && name.contains(kernel)) ||
+           (parent.realpath + '/' + name).mid(root.size()).contains(grubfiles);
+}

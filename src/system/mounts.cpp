@@ -1,0 +1,93 @@
+#include "system/mounts.h"
+
+#include "system/files.h"
+
+#include <QFileInfo>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+struct mountline {
+    QByteArray id;
+    QString folder; // of the file system: the one that shows at the mount point
+    QString directory;
+    QString source;
+
+    QString device() const
+    {
+        return source.startsWith("/dev/") ? QFileInfo(source).canonicalFilePath() : notfound;
+    }
+};
+
+// The kernel writes blanks and the like as "\040".
+QString unescaped(QByteArray field)
+{
+    constexpr int digits = 3;
+    constexpr int octal = 8;
+    for (qsizetype at = field.indexOf('\\'); at >= 0; at = field.indexOf('\\', at + 1))
+        field.replace(at, 1 + digits, QByteArray(1, char(field.mid(at + 1, digits).toInt(nullptr, octal))));
+    return QFile::decodeName(field);
+}
+
+// The kernel's own table: unlike the output of "mount", it tells two mounts on one directory apart.
+QList<mountline> listmounts()
+{
+    enum { id, parent, number, folder, directory };
+    QList<mountline> mounts;
+    for (const QByteArray &line : readfile("/proc/self/mountinfo").value.split('\n')) {
+        const QByteArrayList fields = line.split(' ');
+        const qsizetype dash = fields.indexOf("-"); // the type and the source follow
+        if (dash <= directory)
+            continue;
+        QString source = unescaped(fields.value(dash + 2));
+        // So the kernel calls a root file system that it mounted without an initrd.
+        if (source == "/dev/root")
+            source =
+                "/dev/" + QFileInfo(QFileInfo("/sys/dev/block/" + fields[number]).symLinkTarget()).fileName();
+        mounts.append({fields[id], unescaped(fields[folder]), unescaped(fields[directory]), source});
+    }
+    return mounts;
+}
+
+// The mount that the directory leads into; an empty one if there is no such directory.
+mountline mountholding(const QString &directory)
+{
+    const int handle = ::open(QFile::encodeName(directory), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (handle < 0)
+        return {};
+    static const QRegularExpression idline(R"(mnt_id:\s*(\d+))");
+    const QString facts = readfile(QString("/proc/self/fdinfo/%1").arg(handle)).value;
+    ::close(handle);
+
+    const QString id = idline.match(facts).captured(1);
+    for (const mountline &mount : listmounts()) {
+        if (mount.id == id)
+            return mount;
+    }
+    return {};
+}
+
+} // namespace
+
+QString mountpointof(const QString &device)
+{
+    for (const mountline &mount : listmounts()) {
+        const bool named = !device.isEmpty() && (mount.source == device || mount.device() == device);
+        if (named && mount.folder == "/" && mountholding(mount.directory).id == mount.id)
+            return mount.directory;
+    }
+    return notmounted;
+}
+
+QString deviceofmount(const QString &directory)
+{
+    const mountline mount = mountholding(directory);
+    return mount.directory == directory ? mount.device() : notfound;
+}
+
+QString deviceholding(const QString &directory)
+{
+    return mountholding(directory).device();
+}

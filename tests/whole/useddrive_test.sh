@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# A FAT drive in daily use: installations between the user's copies, listings and deletions.
+. "$(dirname "$0")/../support/guest.sh"
+
+makemarker
+livetree live
+put live/ldlinux.c32 <<<"from another release"
+makeiso live
+
+livetree own
+put own/syslinux/syslinux.cfg <<<$'default own\nlabel own\nkernel /casper/vmlinuz\nappend initrd=/casper/initrd.img console=ttyS0 from=own'
+makeiso own
+
+# copyfiles PREFIX COUNT: gives the drive new files, and keeps their twins in /tmp/twins.
+copyfiles() {
+    local name
+    for name in $(seq -f "$1%g.TXT" "$2"); do
+        head -c $((RANDOM + 1)) /dev/urandom >"/tmp/twins/$name"
+    done
+    cp "/tmp/twins/$1"* "$drive"
+}
+
+# deletefiles PATTERN
+deletefiles() {
+    find "$drive" /tmp/twins -maxdepth 1 -name "$1" -delete
+    ls -l "$drive" >/dev/null
+}
+
+replug() {
+    umount "$drive"
+    mount "$device" "$drive"
+}
+
+inuse() {
+    local round file small=(method=custom kernelfile=marker.img)
+    RANDOM=1
+    mkdir /tmp/twins
+    plugin used
+    copyfiles OLD 12
+    ends success "targetdrive=$device" "${small[@]}"
+    replug
+    deletefiles 'OLD?.TXT'
+    ends success "targetdrive=$device" "${small[@]}"
+    copyfiles NEW 40
+    for round in A B C; do
+        deletefiles "*$((RANDOM % 10)).TXT"
+        ends success "targetdrive=$device" "${small[@]}"
+        copyfiles $round $((RANDOM % 20 + 1))
+    done
+    ends success "targetdrive=$device" isofile=own.iso
+    ends success "targetdrive=$device" method=custom "kernelfile=$kernel" initrdfile=marker.img "kernelopts=console=ttyS0 from=last"
+
+    replug
+    for file in /tmp/twins/*; do cmp "$file" "$drive/${file##*/}"; done
+    fatisclean
+}
+
+# The image brings a file of the same name as one of the installer's.
+namesake() {
+    plugin fresh
+    ends success "targetdrive=$device" isofile=live.iso
+    replug
+    cmp /usr/lib/syslinux/modules/bios/menu.c32 "$drive/menu.c32"
+    fatisclean
+}
+
+guest() {
+    case $1 in
+    used) inguest inuse used ;;
+    fresh) inguest namesake fresh ;;
+    esac
+    boots "$1"
+}
+
+makedrive used vfat
+makedrive fresh vfat
+makeguest
+sidebyside guest used fresh
+holds used.serial from=last
