@@ -7,6 +7,9 @@
 inline constexpr auto kernelname = "brvkern";
 inline constexpr auto initrdname = "brvinit";
 
+// No real menu file comes near this size.
+inline constexpr qsizetype largestmenu = 1 << 20;
+
 struct bootentry {
     QString kernel;
     QString initrd;

@@ -41,12 +41,13 @@ QString harddisktype();
 
 struct targetinfo {
     QString targettype;
-    QString targetmount;  // root of the target; ends in "/"
-    QString targetdir;    // receives the boot files; ends in "/"
-    QString targetdevice; // the partition; empty until a run has worked it out
-    QString targetdisk;   // the disk around it, or the same device when no table precedes it
-    QString targetdevid;  // "UUID=..." or "LABEL=..."
-    QString targetlabel;  // empty until read, "None" when there is none
+    QString targetmount;     // root of the target; ends in "/"
+    QString targetdir;       // receives the boot files; ends in "/"
+    QString targetdevice;    // the partition; empty until a run has worked it out
+    QString targetdisk;      // the disk around it, or the same device when no table precedes it
+    QString targetdevid;     // "UUID=..." or "LABEL=..."
+    QString targetlabel;     // empty until read, "None" when there is none
+    bool labeltried = false; // an image has asked for a label already
     int persistmb = 0;
     // Files of an earlier installation. They go only once there is something to replace them with.
     QStringList givenup;

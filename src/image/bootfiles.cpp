@@ -1,5 +1,9 @@
 #include "image/bootfiles.h"
 
+#include "system/files.h"
+
+#include <QDir>
+
 namespace {
 
 patternlist compile(const QStringList &texts)
@@ -48,9 +52,13 @@ const filesearch initrdsearch{
 
 QString findfile(const archivefiles &files, const filesearch &search)
 {
+    // Unlike the search's own exclusions, these hold even when nothing else is left.
+    static const QRegularExpression never(R"(\.rpm$|(^|/)efi(boot)?\.img$)",
+                                          QRegularExpression::CaseInsensitiveOption);
     QStringList candidates;
     for (const archivemember &file : files) {
-        if (file.size >= search.smallest && file.size <= search.largest)
+        if (file.size >= search.smallest && file.size <= search.largest && !file.islink &&
+            !file.path.contains(never) && !ismicrocode(file.path))
             candidates << file.path;
     }
     candidates = narrowbypatterns(candidates, search.excluded);
@@ -68,6 +76,12 @@ QString rooted(QString path)
     if (path.endsWith('/'))
         path.chop(1);
     return path.startsWith('/') ? path : '/' + path;
+}
+
+QString namekey(const QString &path)
+{
+    const QString whole = rooted(path);
+    return whole.mid(whole.lastIndexOf('/') + 1).toCaseFolded();
 }
 
 } // namespace
@@ -95,6 +109,13 @@ QString picknamebypatterns(const QString &name, const patternlist &patterns)
     return pickbypatterns({name}, patterns);
 }
 
+bool ismicrocode(const QString &path)
+{
+    static const QRegularExpression microcode("(ucode|microcode)[^/]*$",
+                                              QRegularExpression::CaseInsensitiveOption);
+    return path.contains(microcode);
+}
+
 QString findkernelfile(const archivefiles &files, bool saltimage)
 {
     return saltimage ? saltkernel : findfile(files, kernelsearch);
@@ -120,4 +141,35 @@ QString findinfilelist(const QString &path, const QStringList &files)
         }
     }
     return pickbypatterns(matches, ignoredfilepatterns);
+}
+
+fileindex::fileindex(archivefiles listed) : files(std::move(listed))
+{
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        const QString &path = files.at(i).path;
+        byname[namekey(path)] << i;
+        bypath.insert(QDir::cleanPath(path), i);
+    }
+}
+
+QStringList fileindex::namesakes(const QString &path) const
+{
+    QStringList paths;
+    for (const qsizetype i : byname.value(namekey(path)))
+        paths << files[i].path;
+    return paths;
+}
+
+archivemember fileindex::dataof(QString path) const
+{
+    constexpr int mostlinks = 8;
+    for (int links = 0; links <= mostlinks; ++links) {
+        const archivemember member = files.value(bypath.value(QDir::cleanPath(path), -1));
+        if (!member.islink)
+            return member.size > 0 ? member : archivemember();
+        // To a boot loader, the root is the image's.
+        const QString &text = member.linktext;
+        path = text.startsWith('/') ? text.mid(1) : folderof(member.path) + text;
+    }
+    return {};
 }

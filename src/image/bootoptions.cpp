@@ -9,21 +9,17 @@ namespace {
 const QRegularExpression imagelabel(R"(archisolabel=(\S{0,}))");
 const QRegularExpression labelledroot(R"(root=\S{0,}LABEL=\S{0,})");
 
-bool labelknown(const targetinfo &target)
-{
-    return !target.targetlabel.isEmpty() && target.targetlabel != novalue;
-}
-
-// Reads the partition's label, and gives it `wanted` if it has none and is ours to label.
+// Reads the partition's label, and gives it `wanted` if it has none and is ours to label. Each is
+// tried once in a run.
 outcome ensurelabel(const toolpaths &tools, targetinfo &target, const QString &wanted)
 {
-    if (labelknown(target))
+    if (target.targetlabel.isEmpty())
+        target.targetlabel = readdevlabel(tools, target.targetdevice);
+    if (target.targetlabel != novalue || wanted.isEmpty() || std::exchange(target.labeltried, true))
         return {};
-    target.targetlabel = readdevlabel(tools, target.targetdevice);
-    if (labelknown(target) || wanted.isEmpty() || !target.isusb() ||
-        !isunlabelled(tools, target.targetdevice) || onsystemdisk(target.targetdevice))
-        return {};
-    return setdevlabel(tools, target, wanted);
+    const bool ours =
+        target.isusb() && isunlabelled(tools, target.targetdevice) && !onsystemdisk(target.targetdevice);
+    return ours ? setdevlabel(tools, target, wanted) : outcome{};
 }
 
 // Unlike QString::replace, gives no meaning to a backslash in the replacement. A blank in it is

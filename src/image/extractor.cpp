@@ -45,33 +45,33 @@ struct extraction {
     const QString &image;
     const archivecontents &contents;
 
-    unpacker archive{ui, flags, tools.sevenzippath, scratchdir, image, contents.nameless};
+    unpacker archive{ui, flags, tools.sevenzippath, scratchdir, image, contents};
     placerule rule{target, found};
+    menucontext menus{};
     QHash<QString, QString> menutexts{};
-    outcome menustatus{}; // the readers cannot fail, but what is done for them can
+    outcome menustatus{};   // the readers cannot fail, but what is done for them can
+    archivemember kernel{}; // of the default entry; without a path if there is none
+    archivemember initrd{};
 
     result<QString> unwrap(const archivemember &inner);
     outcome extract();
     outcome extractplainimage();
     outcome extractrescueimage();
 
-    void findowncfg(const QStringList &names);
+    outcome findowncfg(const QStringList &names);
     outcome takebootfiles();
+    outcome copybootfiles();
     outcome makeway(bool haskernel);
+    outcome findbootfiles();
     outcome readmenus();
     QString readmember(const QString &path);
+    void extractmenus(const QString &folder);
     QString adaptoptions(const QString &options);
-    QString locatekernel();
-    QString locateinitrd();
-    outcome extractkernel(const QString &path);
-    outcome extractinitrd(const QString &path);
-    outcome extractbootfile(const QString &path, const QString &name);
     outcome makedirectories(QStringList directories);
     outcome extractfiles(const archivefiles &files, const QStringList &names,
                          const std::function<outcome(QStringList &written)> &addmore);
     outcome addrescuefiles(QStringList &written);
 
-    archivemember member(const QString &path) const;
     outcome note(const unpackreport &report);
     outcome writelist(const QString &name, const QStringList &lines) const;
 };
@@ -98,6 +98,14 @@ outcome extraction::extract()
         if (auto done = archive.verify(); !done)
             return done;
     }
+    menus = {
+        .files = menufilesof(contents.files),
+        .index = contents.files,
+        .readmember = [this](const QString &path) { return readmember(path); },
+        .adaptoptions = [this](const QString &options) { return adaptoptions(options); },
+        .kernelfile = entry.kernelfile,
+        .initrdfile = entry.initrdfile,
+    };
     return isrescuedisk(contents.files) ? extractrescueimage() : extractplainimage();
 }
 
@@ -106,9 +114,10 @@ outcome extraction::extractplainimage()
     const targetlayout layout = layoutof(contents);
     found.topdir = layout.topdir;
     found.striptopdir = layout.striptopdir;
+    menus.topdir = layout.striptopdir ? layout.topdir : QString();
 
-    if (target.isusb())
-        findowncfg(layout.names);
+    if (auto done = target.isusb() ? findowncfg(layout.names) : outcome{}; !done)
+        return done;
     if (auto done = found.useimagecfg ? makeway(true) : takebootfiles(); !done)
         return done;
     if (auto done = makedirectories(layout.directories); !done)
@@ -122,29 +131,24 @@ outcome extraction::extractplainimage()
 // A rescue disk stays whole: its system looks for its own image on the drive.
 outcome extraction::extractrescueimage()
 {
+    if (auto done = findbootfiles(); !done)
+        return done;
     // Its kernel and initrd are booted where they lie, unless they may not lie there.
-    const QString kernel = locatekernel();
-    const QString initrd = locateinitrd();
-    const bool inplace = !rule.refusesfile(kernel) && !rule.refusesfile(initrd);
+    const bool inplace = !rule.refusesfile(kernel.path) && !rule.refusesfile(initrd.path);
     if (inplace) {
-        entry.kernelfile = '/' + kernel;
-        entry.initrdfile = '/' + initrd;
+        entry.kernelfile = menus.kernelfile = '/' + kernel.path;
+        entry.initrdfile = menus.initrdfile = '/' + initrd.path;
     }
-    outcome done = readmenus();
+    if (auto done = readmenus(); !done)
+        return done;
     found.extraentries.removeIf([](const bootentry &extra) { return extra.options.isEmpty(); });
-    if (done)
-        done = makeway(!kernel.isEmpty());
-    if (done && !inplace)
-        done = extractkernel(kernel);
-    if (done && !inplace)
-        done = extractinitrd(initrd);
-    if (!done)
+    if (auto done = inplace ? makeway(!kernel.path.isEmpty()) : copybootfiles(); !done)
         return done;
 
     const archivecontents tree = boottreeof(contents);
     const QStringList names = pathsof(tree.files);
-    if (auto made = makedirectories(withparents(tree.folders + QStringList("rescue"), names)); !made)
-        return made;
+    if (auto done = makedirectories(withparents(tree.folders + QStringList("rescue"), names)); !done)
+        return done;
 
     return extractfiles(tree.files, names, [this](QStringList &written) { return addrescuefiles(written); });
 }
@@ -203,7 +207,7 @@ outcome extraction::addrescuefiles(QStringList &written)
 }
 
 // Gives up the configurations of earlier installations and notes those that the image brings.
-void extraction::findowncfg(const QStringList &names)
+outcome extraction::findowncfg(const QStringList &names)
 {
     for (const QString &candidate : owncfgpaths + stalecfgpaths) {
         const QString path = target.targetdir + candidate;
@@ -211,29 +215,84 @@ void extraction::findowncfg(const QStringList &names)
             target.givenup << path;
     }
     for (const QString &candidate : owncfgpaths) {
-        const qsizetype index = names.indexOf(candidate);
-        if (index >= 0 && !contents.files[index].islink)
+        const archivemember cfg = contents.files.value(names.indexOf(candidate));
+        if (cfg.size > largestmenu)
+            return cannotread(candidate, qt_error_string(EFBIG));
+        if (cfg.size > 0 && !cfg.islink)
             found.imagecfgfiles << candidate;
     }
     found.useimagecfg = !found.imagecfgfiles.isEmpty();
+    return {};
 }
 
 outcome extraction::takebootfiles()
 {
-    if (auto done = readmenus(); !done)
+    if (auto done = findbootfiles(); !done)
         return done;
     if (found.saltimage) {
         found.saltdir = saltdirof(contents.folders);
         entry.kernelkw = "linux";
         entry.dropinitrd();
+    } else if (auto done = readmenus(); !done) {
+        return done;
     }
-    const QString kernel = locatekernel();
+    return copybootfiles();
+}
+
+// The default entry: the options, kernel and initrd of one entry of the image's menus, or files that
+// are named like a kernel and an initrd.
+outcome extraction::findbootfiles()
+{
+    ui.say(uitext::tr("Extracting bootloader configuration"));
+    const bootentry named = imagebootoptions(menus);
+    if (!menustatus)
+        return menustatus;
+    found.saltimage = named.options == saltmarker;
+
+    ui.say(richtext(uitext::tr("Locating kernel file in %1"), image));
+    kernel = menus.index.dataof(named.kernel);
+    if (kernel.path.isEmpty()) {
+        // The SaLT kernel is named without regard to the listing's case and top directory.
+        const QString path = findkernelfile(contents.files, found.saltimage);
+        kernel = menus.index.dataof(findinfilelist(path, menus.index.namesakes(path)).mid(1));
+    }
+    if (kernel.path.isEmpty() && !named.kernel.isEmpty())
+        return emptyfile(named.kernel);
+    if (found.saltimage)
+        return {};
+
+    entry.bootoptions = named.options;
+    ui.say(richtext(uitext::tr("Locating initrd file in %1"), image));
+    initrd = menus.index.dataof(named.initrd);
+    if (initrd.path.isEmpty())
+        initrd = menus.index.dataof(findinitrdfile(contents.files));
+    // A kernel that needs an initrd would start, and stop halfway.
+    return initrd.path.isEmpty() && !named.initrd.isEmpty() ? emptyfile(named.initrd) : outcome{};
+}
+
+outcome extraction::copybootfiles()
+{
     const auto hasown = [this](const bootentry &extra) { return extra.kernel != entry.kernelfile; };
-    if (auto done = makeway(!kernel.isEmpty() || std::ranges::any_of(found.extraentries, hasown)); !done)
+    if (auto done = makeway(!kernel.path.isEmpty() || std::ranges::any_of(found.extraentries, hasown)); !done)
         return done;
-    if (auto done = extractkernel(kernel); !done || found.saltimage)
-        return done;
-    return extractinitrd(locateinitrd());
+
+    // Both in one run of 7-Zip, since opening a large image takes longer than copying them.
+    archivefiles members;
+    QStringList names;
+    const auto take = [&](const archivemember &member, const QString &name, statusline line,
+                          const QString &status) {
+        if (member.path.isEmpty())
+            return;
+        ui.setstatus(line, richtext(status, member.path));
+        members << member;
+        names << name;
+    };
+    ui.say({});
+    take(kernel, kernelname, statusline::pdesc2, uitext::tr("Copying kernel file from %1"));
+    take(initrd, initrdname, statusline::pdesc1, uitext::tr("Copying initrd file from %1"));
+    const unpackreport report = archive.unpack(target.targetdir, members, names);
+    ui.clearprogress();
+    return note(report);
 }
 
 // Removes what is left of an earlier installation, but not for an image that cannot take its place.
@@ -244,23 +303,11 @@ outcome extraction::makeway(bool haskernel)
     return removeallsync(std::exchange(target.givenup, {}));
 }
 
-// Takes the default entry's options and the extra entries from the image's own menus.
+// Takes the extra entries from the image's own menus.
 outcome extraction::readmenus()
 {
     ui.say(uitext::tr("Extracting bootloader configuration"));
-    menucontext context{
-        .files = pathsof(contents.files),
-        .readmember = [this](const QString &path) { return readmember(path); },
-        .adaptoptions = [this](const QString &options) { return adaptoptions(options); },
-        .kernelfile = entry.kernelfile,
-        .initrdfile = entry.initrdfile,
-    };
-    const QString options = imagebootoptions(context);
-    found.saltimage = options == saltmarker;
-    if (!found.saltimage) {
-        entry.bootoptions = options;
-        found.extraentries = imagebootentries(context, found.striptopdir ? found.topdir : QString());
-    }
+    found.extraentries = imagebootentries(menus);
     // The default entry's own files stand in for those that an entry does not name.
     const auto passedover = [this](const QString &path) {
         return path != entry.kernelfile && path != entry.initrdfile && rule.refusesfile(path.mid(1));
@@ -270,17 +317,40 @@ outcome extraction::readmenus()
     return menustatus;
 }
 
-// Most menus are read twice, for the options and for the entries, but extracted only once.
+// Most menus are read more than once, but extracted only once.
 QString extraction::readmember(const QString &path)
 {
-    const archivemember menu = member(path);
-    if (menustatus && !menutexts.contains(path) && menu.size <= largestmenu && !menu.islink) {
-        randtmpfile copy(scratchdir, "cfg");
-        menustatus = archive.unpackfile(menu, copy.fileName()).status;
-        menutexts.insert(path, readmenufile(copy.fileName()));
-        copy.remove();
-    }
+    if (menustatus && !menutexts.contains(path) && menus.budget.allowsextraction())
+        extractmenus(folderof(path));
     return menutexts.value(path);
+}
+
+// The menus of one folder include each other, so they share a run of 7-Zip.
+void extraction::extractmenus(const QString &folder)
+{
+    archivefiles members;
+    QStringList names;
+    for (const QString &path : std::as_const(menus.files)) {
+        if (folderof(path) != folder)
+            continue;
+        menutexts.insert(path, {});
+        const archivemember menu = menus.index.dataof(path);
+        if (menu.size > 0 && menus.budget.allowsfile(qsizetype(menu.size))) {
+            names << QString::number(members.size());
+            members << menu;
+        }
+    }
+
+    const privatedir copies(scratchdir);
+    const unpackreport report =
+        copies.made() ? archive.unpack(copies.path(), members, names) : unpackreport{copies.made()};
+    menustatus = report.status;
+    if (menustatus && !report.unwritten.isEmpty()) {
+        menustatus = cannotcopy(members[report.unwritten.first().toInt()].path, tools.tempdirpath,
+                                report.complaints.join('\n'));
+    }
+    for (const QString &name : report.written)
+        menutexts.insert(members[name.toInt()].path, readmenufile(copies.path() + name));
 }
 
 QString extraction::adaptoptions(const QString &options)
@@ -292,56 +362,12 @@ QString extraction::adaptoptions(const QString &options)
     return adapted.value;
 }
 
-QString extraction::locatekernel()
-{
-    const QString path = findkernelfile(contents.files, found.saltimage);
-    ui.say(path.isEmpty() ? QString() : richtext(uitext::tr("Locating kernel file in %1"), image));
-    return path;
-}
-
-QString extraction::locateinitrd()
-{
-    const QString path = findinitrdfile(contents.files);
-    ui.say(path.isEmpty() ? QString() : richtext(uitext::tr("Locating initrd file in %1"), image));
-    return path;
-}
-
-outcome extraction::extractkernel(const QString &path)
-{
-    if (path.isEmpty())
-        return {ending::skipped};
-    ui.say(richtext(uitext::tr("Copying kernel file from %1"), path));
-    return extractbootfile(path, kernelname);
-}
-
-outcome extraction::extractinitrd(const QString &path)
-{
-    if (path.isEmpty())
-        return {ending::skipped};
-    ui.say(richtext(uitext::tr("Copying initrd file from %1"), path));
-    return extractbootfile(path, initrdname);
-}
-
-outcome extraction::extractbootfile(const QString &path, const QString &name)
-{
-    // The SaLT kernel is named without regard to the listing's case and top directory.
-    const QString listed = findinfilelist(path, pathsof(contents.files)).mid(1);
-    return note(archive.unpackfile(member(listed.isEmpty() ? path : listed), target.targetdir + name));
-}
-
 outcome extraction::makedirectories(QStringList directories)
 {
     directories.removeIf([this](const QString &name) { return rule.refusesfolder(name); });
-    QStringList created = makepathtree(target.targetmount, directories);
+    QStringList created = archive.makefolders(target.targetmount, directories);
     std::reverse(created.begin(), created.end());
     return writelist(pathlistname, created);
-}
-
-archivemember extraction::member(const QString &path) const
-{
-    const auto listed = std::find_if(contents.files.begin(), contents.files.end(),
-                                     [&](const archivemember &file) { return file.path == path; });
-    return listed == contents.files.end() ? archivemember{path} : *listed;
 }
 
 // Keeps what could not be written for the end of the run, and tells whether to go on.

@@ -2,106 +2,127 @@
 
 namespace {
 
-const QRegularExpression includeline = anycase(R"(^(?:configfile|source)\s+(\S+.cfg)$)");
-const QRegularExpression kernelline = anycase(R"(^linux\s+(\S+)\s*(.*))");
+constexpr bool quoting = true;
 
-// One walk over the variables, in name order. A line that outgrows the bound reads as blank.
-QString substitute(QString line, const menucontext &context)
+// Puts in the variables; one that is not set gives nothing. A line that outgrows the bounds reads as blank.
+QString substitute(const QString &line, menucontext &context)
 {
-    if (!line.contains("${"))
+    // What is escaped or in single quotes stays, unless those quotes stand between double ones.
+    static const QRegularExpression piece(R"re(\\.|["']|\$(?|\{(\w+)\}|([A-Za-z_]\w*)))re");
+    if (!line.contains('$'))
         return line;
-    for (const auto &[name, value] : context.grubvars.asKeyValueRange()) {
-        const QString reference = "${" + name + '}';
-        if (line.size() + line.count(reference) * (value.size() - reference.size()) > longestline)
-            return {};
-        line.replace(reference, value);
+    QString filled;
+    QString quote;
+    qsizetype copied = 0;
+    for (const QRegularExpressionMatch &match : piece.globalMatch(line)) {
+        if (match.hasCaptured(1) && quote != "'") {
+            const QString value = context.grubvars.value(match.captured(1));
+            if (filled.size() + value.size() > longestline || !context.budget.allowstext(value.size()))
+                return {};
+            filled += line.mid(copied, match.capturedStart() - copied) + value;
+            copied = match.capturedEnd();
+        } else if (match.captured() == quote) {
+            quote.clear();
+        } else if (match.capturedLength() == 1 && quote.isEmpty()) {
+            quote = match.captured();
+        }
     }
-    return line;
+    filled = (filled + line.mid(copied)).trimmed();
+    return filled.size() <= longestline && context.budget.allowsline(filled.size()) ? filled : QString();
 }
 
-void assign(menucontext &context, const QString &name, const QString &value)
+// The words of a command as GRUB parts them, without their quotes.
+QStringList wordsof(const QString &text)
 {
-    constexpr qsizetype mostvariables = 256;
-    if (context.grubvars.size() < mostvariables || context.grubvars.contains(name))
-        context.grubvars.insert(name, value);
+    static const QRegularExpression piece(R"re('([^']*+)'|\$?"((?:\\.|[^"\\])*+)"|\\(.)|([\s;{]++)|.)re");
+    static const QRegularExpression escaped(R"re(\\([\\"$]))re");
+    QStringList words{QString()};
+    for (const QRegularExpressionMatch &match : piece.globalMatch(text)) {
+        if (match.hasCaptured(4))
+            words << QString();
+        else if (match.hasCaptured(2))
+            words.last() += match.captured(2).replace(escaped, "\\1");
+        else
+            words.last() += match.captured(match.lastCapturedIndex());
+    }
+    return words;
 }
 
-// Stores the variable if the line is a "set" line.
+// Stores the variable if the line sets one.
 bool takeassignment(const QString &line, menucontext &context)
 {
-    static const QRegularExpression quoted(R"re(^set\s+(\S+)\s*=\s*"(.+)")re");
-    static const QRegularExpression unquoted(R"(^set\s+(\S+)\s*=\s*(\S+))");
-    QRegularExpressionMatch match = quoted.match(line);
-    if (!match.hasMatch())
-        match = unquoted.match(line);
+    static const QRegularExpression assignment(R"(^(?|set\s+([^\s=]+)\s*=\s*|(\w+)=)(.*))");
+    const QRegularExpressionMatch match = assignment.match(line);
     if (match.hasMatch())
-        assign(context, match.captured(1), match.captured(2));
+        context.grubvars.insert(match.captured(1), wordsof(match.captured(2)).first());
     return match.hasMatch();
 }
 
-QString includedname(const QString &line, const menucontext &context)
+// The first word that is neither one of the command's options nor the value of one.
+QString titleof(const QString &arguments)
 {
-    return context.files.isEmpty() ? QString() : includeline.match(line).captured(1);
+    static const QStringList withvalue{"--class", "--hotkey", "--users", "--id", "--source"};
+    const QStringList words = wordsof(arguments);
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        static const QRegularExpression option(R"(^--(\w+(=.*)?)?$)");
+        if (withvalue.contains(words[i]))
+            ++i;
+        else if (!words[i].contains(option))
+            return words[i].trimmed();
+    }
+    return {};
 }
 
-QString kerneloptions(const QString &options, const menucontext &context)
+void readlines(const QString &text, entrybuilder &menu)
 {
-    static const QRegularExpression initrdoption(R"(initrd=\S*)");
-    return context.adaptoptions(options).remove(initrdoption).trimmed();
+    static const QRegularExpression includeline = anycase(R"(^(?:configfile|source)\s+(\S+.cfg)$)");
+    static const QRegularExpression titleline = anycase(R"(^menuentry\s+(.+))");
+    static const QRegularExpression initrdline = anycase(R"(^initrd\s+(\S.*))");
+    static const QRegularExpression kernelline = anycase(R"(^linux\s+(\S+)\s*(.+)?)");
+    static const QRegularExpression unwanted(R"(initrd=\S*|"")"); // or the quotes around nothing
+    for (const QString &written : menulines(text, menu.context.budget, quoting)) {
+        if (menu.finished())
+            break;
+        const QString line = substitute(written, menu.context);
+        if (takeassignment(line, menu.context))
+            continue;
+        if (const auto include = includeline.match(line); include.hasMatch()) {
+            menu.include(include.captured(1));
+        } else if (const QString title = titleof(titleline.match(line).captured(1)); !title.isEmpty()) {
+            menu.title(title);
+        } else if (const auto initrd = initrdline.match(line); initrd.hasMatch()) {
+            menu.initrds(wordsof(initrd.captured(1)));
+        } else if (const auto kernel = kernelline.match(line); kernel.hasMatch()) {
+            menu.kernel(wordsof(kernel.captured(1)).first());
+            if (kernel.hasCaptured(2))
+                menu.options(kernel.captured(2).remove(unwanted));
+        }
+    }
 }
 
-QString titleof(QString line)
-{
-    return line.remove("menuentry", Qt::CaseInsensitive).remove('"').remove('{').remove('}').trimmed();
-}
+constexpr menuformat grub2{"Grub", readlines};
 
 } // namespace
 
 bootentrylist grub2entries(const QString &text, menucontext &context, const QStringList &visitedcfgs)
 {
-    static const QRegularExpression titleline = anycase(R"(^menuentry\s+".+")");
-    static const QRegularExpression initrdline = anycase(R"(^initrd\s+(\S+))");
-    entrybuilder menu(context, "Grub");
-    for (const QString &written : menulines(text)) {
-        const QString line = substitute(written, context);
-        if (takeassignment(line, context))
-            continue;
-        if (const QString cfgname = includedname(line, context); !cfgname.isEmpty()) {
-            menu.include(findincludedentries(grub2entries, cfgname, context, visitedcfgs));
-        } else if (line.contains(titleline)) {
-            menu.title(titleof(line));
-        } else if (const auto initrd = initrdline.match(line); initrd.hasMatch()) {
-            menu.current().initrd = initrd.captured(1);
-        } else if (const auto kernel = kernelline.match(line); kernel.hasMatch()) {
-            menu.kernel(kernel.captured(1));
-            menu.current().options = kerneloptions(kernel.captured(2), context);
-        }
-    }
-    return menu.entries;
+    return readentries(grub2, text, context, visitedcfgs);
 }
 
-QString grub2options(const QString &text, menucontext &context, const QStringList &visitedcfgs)
+bootentry grub2options(const QString &text, menucontext &context, const QStringList &visitedcfgs)
 {
-    for (const QString &written : menulines(text)) {
-        const QString line = substitute(written, context);
-        if (takeassignment(line, context))
-            continue;
-        if (const QString cfgname = includedname(line, context); !cfgname.isEmpty()) {
-            QString options = findincludedoptions(grub2options, cfgname, context, visitedcfgs);
-            if (!options.isEmpty())
-                return options;
-        } else if (const QString options = kernelline.match(line).captured(2); !options.isEmpty()) {
-            return kerneloptions(options, context);
-        }
-    }
-    return {};
+    return readoptions(grub2, text, context, visitedcfgs);
 }
 
 void readgrubvars(const QString &text, menucontext &context)
 {
-    for (const QString &written : menulines(text)) {
+    // Not a script: a value runs to the end of its line.
+    for (const QString &written : menulines(text, context.budget)) {
         const QString line = substitute(written, context);
-        if (!takeassignment(line, context) && line.count('=') == 1)
-            assign(context, line.section('=', 0, 0).trimmed(), line.section('=', 1).remove('"').trimmed());
+        if (line.startsWith("set "))
+            takeassignment(line, context);
+        else if (line.contains('='))
+            context.grubvars.insert(line.section('=', 0, 0).trimmed(),
+                                    line.section('=', 1).remove('"').trimmed());
     }
 }

@@ -3,7 +3,6 @@
 #include "image/bootfiles.h"
 #include "image/bootoptions.h"
 #include "image/readers.h"
-#include "system/worker.h"
 
 #include <QFile>
 #include <QSet>
@@ -29,77 +28,120 @@ QStringList membersnamed(const QStringList &names, const menucontext &context)
 template <typename Reader>
 auto readmenu(const QString &member, menucontext &context, Reader grub2, Reader syslinux)
 {
-    QString text = context.read(member);
+    QString text = context.readmember(member);
     if (member.contains("grubenv"))
         readgrubvars(std::exchange(text, {}), context);
     return (member.contains("grub") ? grub2 : syslinux)(text, context, {member});
 }
 
+// The member that a path in the menu means, or nothing.
+QString memberfor(QString path, const QString &menu, menucontext &context)
+{
+    if (path == context.kernelfile || path == context.initrdfile)
+        return {};
+    static const QRegularExpression grubdevice(R"(^\([^)]*\))");
+    const QStringList namesakes = context.index.namesakes(path.remove(grubdevice));
+    if (namesakes.isEmpty() || !context.budget.allowslookups(namesakes.size() - 1))
+        return {};
+    // A menu usually names its files from below the top directory, so that reading goes before the last.
+    const QString belowtop = context.topdir + (path.startsWith('/') ? "" : "/") + path;
+    for (const QString &reading : {besidemenu(menu, path), belowtop, path}) {
+        if (const QString listed = reading.isEmpty() ? QString() : findinfilelist(reading, namesakes);
+            !listed.isEmpty())
+            return listed.mid(1);
+    }
+    return {};
+}
+
+bootentry withmembers(bootentry entry, const QString &menu, menucontext &context)
+{
+    entry.kernel = memberfor(entry.kernel, menu, context);
+    entry.initrd = memberfor(entry.initrd, menu, context);
+    return entry;
+}
+
+// Where the member's data will lie on the target.
+QString targetpath(const QString &member, const QString &fallback, const menucontext &context)
+{
+    const QString path = context.index.dataof(member).path;
+    return path.isEmpty() ? fallback
+                          : ('/' + path).mid(context.topdir.isEmpty() ? 0 : 1 + context.topdir.size());
+}
+
 bool isunfilled(const bootentry &entry, const menucontext &context)
 {
     return entry.kernel == context.kernelfile && entry.initrd == context.initrdfile &&
-           entry.label.contains(placeholderlabel) && entry.options.isEmpty();
+           entry.options.isEmpty();
 }
 
-QString resolvepath(const QString &path, const QString &fallback, const QStringList &files,
-                    const QString &topdir)
+// The entries of all menus, with members' paths. Of those with one title, the first stays.
+bootentrylist mergedentries(menucontext &context)
 {
-    if (path.isEmpty())
-        return fallback;
-    if (topdir.isEmpty()) {
-        const QString listed = findinfilelist(path, files);
-        return listed.isEmpty() ? fallback : listed;
-    }
-    // A menu usually names its files from below the top directory, so that reading goes first.
-    QString listed = findinfilelist(topdir + (path.startsWith('/') ? "" : "/") + path, files);
-    if (listed.isEmpty())
-        listed = findinfilelist(path, files);
-    return listed.isEmpty() ? fallback : listed.mid(1 + topdir.size());
+    constexpr qsizetype mostentries = 1000;
+    bootentrylist merged;
+    QSet<QString> titles;
+    const auto merge = [&](const QString &menu, const bootentrylist &entries) {
+        for (const bootentry &entry : entries) {
+            if (titles.contains(entry.label) || isunfilled(entry, context) || merged.size() == mostentries)
+                continue;
+            titles.insert(entry.label);
+            merged << withmembers(entry, menu, context);
+        }
+    };
+    for (const QString &member : membersnamed(legacynames, context))
+        merge(member, grubentries(context.readmember(member), context));
+    for (const QString &member : membersnamed(entriesnames, context))
+        merge(member, readmenu(member, context, grub2entries, syslinuxentries));
+    return merged;
 }
 
 } // namespace
 
-QString imagebootoptions(menucontext &context)
+QStringList menufilesof(const archivefiles &files)
 {
-    if (!membersnamed({saltkernel}, context).isEmpty() &&
-        !membersnamed({"boot/grub/salt.env"}, context).isEmpty())
-        return saltmarker;
-
-    QString legacyoptions;
-    for (const QString &member : membersnamed(legacynames, context)) {
-        legacyoptions = grubkerneloptions(context.read(member), context);
-        if (!legacyoptions.isEmpty())
-            break;
+    static const QRegularExpression menuname = anycase(R"(cfg|menu\.lst|(grub|extlinux)\.conf|grubenv)");
+    QStringList menus;
+    for (const archivemember &file : files) {
+        if (!file.islink && file.size <= largestmenu && file.path.contains(menuname))
+            menus << file.path;
     }
-    for (const QString &member : membersnamed(optionsnames, context)) {
-        QString options = readmenu(member, context, grub2options, syslinuxoptions);
-        if (!options.isEmpty())
-            return options;
-    }
-    return legacyoptions;
+    return menus;
 }
 
-bootentrylist imagebootentries(menucontext &context, const QString &topdir)
+bootentry imagebootoptions(menucontext &context)
 {
-    bootentrylist collected;
-    for (const QString &member : membersnamed(legacynames, context))
-        collected += grubentries(context.read(member), context);
-    for (const QString &member : membersnamed(entriesnames, context))
-        collected += readmenu(member, context, grub2entries, syslinuxentries);
+    const auto holds = [&context](const QString &path) {
+        return !context.index.namesakes(path).filter(path, Qt::CaseInsensitive).isEmpty();
+    };
+    if (holds(saltkernel) && holds("boot/grub/salt.env"))
+        return {.options = saltmarker};
 
-    constexpr qsizetype mostentries = 1000;
-    bootentrylist merged;
-    QSet<QString> titles;
-    for (bootentry &entry : collected) {
-        if (titles.contains(entry.label) || isunfilled(entry, context) || merged.size() == mostentries)
-            continue;
-        keeppainting();
-        titles.insert(entry.label);
-        entry.kernel = resolvepath(entry.kernel, context.kernelfile, context.files, topdir);
-        entry.initrd = resolvepath(entry.initrd, context.initrdfile, context.files, topdir);
-        merged << entry;
+    for (const QString &member : membersnamed(optionsnames, context)) {
+        if (const bootentry entry = readmenu(member, context, grub2options, syslinuxoptions);
+            !entry.options.isEmpty())
+            return withmembers(entry, member, context);
     }
-    return merged;
+    for (const QString &member : membersnamed(legacynames, context)) {
+        if (const bootentry entry = grubkerneloptions(context.readmember(member), context);
+            !entry.options.isEmpty())
+            return withmembers(entry, member, context);
+    }
+    // Where no entry has any options, a whole one still says more than the files' names.
+    for (const bootentry &entry : mergedentries(context)) {
+        if (!entry.kernel.isEmpty() && !entry.initrd.isEmpty())
+            return {entry.kernel, entry.initrd};
+    }
+    return {};
+}
+
+bootentrylist imagebootentries(menucontext &context)
+{
+    bootentrylist entries = mergedentries(context);
+    for (bootentry &entry : entries) {
+        entry.kernel = targetpath(entry.kernel, context.kernelfile, context);
+        entry.initrd = targetpath(entry.initrd, context.initrdfile, context);
+    }
+    return entries;
 }
 
 QString cfgfileoptions(const QString &path)
@@ -110,8 +152,8 @@ QString cfgfileoptions(const QString &path)
         return adaptbootoptions({}, unknown, options).value;
     };
     const QString text = readmenufile(path);
-    const QString options = syslinuxoptions(text, context, {});
-    return options.isEmpty() ? grubkerneloptions(text, context) : options;
+    const QString options = syslinuxoptions(text, context, {}).options;
+    return options.isEmpty() ? grubkerneloptions(text, context).options : options;
 }
 
 QString readmenufile(const QString &path)

@@ -3,12 +3,15 @@
 
 #include "image/menureader.h"
 
-// The options of the image's default entry, `saltmarker` for a SaLT image, or nothing.
-QString imagebootoptions(menucontext &context);
+// The members that may be menus, or be included by one.
+QStringList menufilesof(const archivefiles &files);
 
-// The entries of all its menus, with their paths as they will lie on the target. `topdir` is the
-// directory that the extraction strips, if any.
-bootentrylist imagebootentries(menucontext &context, const QString &topdir);
+// The entry that gives the default entry's options. Its kernel and initrd are members' paths, or empty.
+// A SaLT image has `saltmarker` for options.
+bootentry imagebootoptions(menucontext &context);
+
+// The entries of all its menus, with their paths as they will lie on the target.
+bootentrylist imagebootentries(menucontext &context);
 
 // The kernel options of a syslinux or GRUB legacy file on disk, without following its includes.
 QString cfgfileoptions(const QString &path);

@@ -3,7 +3,7 @@
 #include "core/texts.h"
 #include "system/process.h"
 
-#include <QFileInfo>
+#include <QDir>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -11,6 +11,8 @@ namespace {
 
 // Parts the archive's own header from its members' records.
 constexpr QStringView recordsmark = u"\n----------\n";
+
+constexpr qsizetype longestdetail = 1000;
 
 struct record {
     archivemember member;
@@ -45,7 +47,24 @@ struct record {
 
 bool isunsafe(const QString &path)
 {
-    return path.startsWith('/') || ('/' + path + '/').contains("/../");
+    constexpr qsizetype deepestpath = 100;
+    return path.startsWith('/') || path.count('/') > deepestpath || ('/' + path + '/').contains("/../");
+}
+
+// Whether another record has the name of a link, or lies below one.
+bool meetsalink(const QStringList &paths, const QStringList &links)
+{
+    const auto key = [](const QString &path) { return QDir::cleanPath(path).toCaseFolded(); };
+    QHash<QString, int> records;
+    for (const QString &link : links)
+        records.insert(key(link), 0);
+    for (const QString &path : links.isEmpty() ? QStringList() : paths) {
+        for (QString name = key(path); !name.isEmpty(); name.truncate(name.lastIndexOf('/'))) {
+            if (const auto link = records.find(name); link != records.end() && ++*link > 1)
+                return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -65,7 +84,9 @@ archivecontents parselisting(const QString &listing, const QString &streamname)
         return {};
 
     archivecontents contents;
-    QHash<QString, quint64> sizes; // of the records so far
+    QHash<QString, qsizetype> known; // each name's place among the files; negative for a folder
+    QStringList paths;
+    QStringList links;
     for (const QStringView text : QStringView(listing).mid(start).tokenize(u"\n\n")) {
         record fields;
         for (const QStringView line : text.tokenize(u'\n')) {
@@ -73,25 +94,36 @@ archivecontents parselisting(const QString &listing, const QString &streamname)
             if (const qsizetype at = line.indexOf(equals); at > 0)
                 fields.take(line.left(at), line.mid(at + equals.size()));
         }
-        if (!fields.haspath && fields.hassize && sizes.isEmpty()) {
+        if (!fields.haspath && fields.hassize && known.isEmpty()) {
             fields.member.path = streamname;
             contents.nameless = true;
         }
-        const QString &path = fields.member.path;
-        // "[BOOT]" holds the CD's boot images, which are no files of its tree.
-        if (path.isEmpty() || path.startsWith("[BOOT]") || sizes.contains(path))
+        archivemember &member = fields.member;
+        if (!fields.haspath && member.path.isEmpty())
             continue;
-        if (!fields.member.twinof.isEmpty()) {
-            // One that names no earlier member is passed over, like any link that leads nowhere.
-            fields.member.islink |= !sizes.contains(fields.member.twinof);
-            fields.member.size = sizes.value(fields.member.twinof);
+        paths << member.path;
+        if (member.islink || !member.twinof.isEmpty())
+            links << member.path;
+        contents.tangled |= member.path.isEmpty();
+        // "[BOOT]" holds the CD's boot images, which are no files of its tree.
+        if (member.path.isEmpty() || member.path.startsWith("[BOOT]") || known.contains(member.path))
+            continue;
+
+        if (!member.twinof.isEmpty()) {
+            // One that names a link, or no earlier file, is passed over like a link that leads nowhere.
+            const archivemember twin = contents.files.value(known.value(member.twinof, -1));
+            member.islink |= twin.islink || twin.path.isEmpty();
+            member.size = twin.size;
+            if (!twin.twinof.isEmpty())
+                member.twinof = twin.twinof;
         }
-        sizes.insert(path, fields.member.size);
+        known.insert(member.path, fields.isfolder ? -1 : contents.files.size());
         if (fields.isfolder)
-            contents.folders << path;
+            contents.folders << member.path;
         else
-            contents.files << fields.member;
+            contents.files << member;
     }
+    contents.tangled |= std::ranges::any_of(paths, isunsafe) || meetsalink(paths, links);
     return contents;
 }
 
@@ -123,14 +155,14 @@ result<archivecontents> archivelisting(const QString &sevenzippath, const QStrin
         return unreadableimage(image, listed.errors);
     for (const QString &path : contents.folders + pathsof(contents.files)) {
         if (isunsafe(path))
-            return failure(uitext::tr("The disk image %1 holds an unsafe file name: %2").arg(image, path));
+            return failure(uitext::tr("The disk image %1 holds an unsafe file name: %2")
+                               .arg(image, path.left(longestdetail)));
     }
     return contents;
 }
 
 outcome unreadableimage(const QString &image, const QString &detail)
 {
-    constexpr qsizetype longestdetail = 1000;
     return failure(uitext::tr("Could not read the disk image %1.").arg(image) + ' ' +
                        uitext::tr("The image may be incomplete, damaged or encrypted. Download it again, or "
                                   "choose another one."),

@@ -21,6 +21,7 @@ struct archivecontents {
     archivefiles files;
     QStringList folders;
     bool nameless = false; // a compressed stream: its one file is named after the archive
+    bool tangled = false;  // the path of a record, listed here or not, may lead through a link
 };
 
 QStringList pathsof(const archivefiles &files);
@@ -28,8 +29,8 @@ QStringList pathsof(const archivefiles &files);
 // Reads the text of a technical listing. `streamname` is given to a record without a path.
 archivecontents parselisting(const QString &listing, const QString &streamname);
 
-// Fails for an image that cannot be listed, is cut short, encrypted or empty, or names a place outside
-// itself.
+// Fails for an image that cannot be listed, is cut short, encrypted or empty, or names a place that is
+// outside itself or absurdly deep.
 result<archivecontents> archivelisting(const QString &sevenzippath, const QString &image);
 
 outcome unreadableimage(const QString &image, const QString &detail);

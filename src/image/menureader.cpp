@@ -1,19 +1,28 @@
 #include "image/menureader.h"
 
+#include "system/files.h"
+
+#include <QDir>
+
 namespace {
 
-QStringList includecandidates(QString cfgname, const menucontext &context, const QStringList &visitedcfgs)
+QStringList includecandidates(QString cfgname, menucontext &context, const QStringList &visitedcfgs)
 {
     constexpr qsizetype deepestchain = 16;
-    if (visitedcfgs.size() >= deepestchain || context.readsleft <= 0)
+    constexpr qsizetype namesperlookup = 8; // comparing two names is the smallest of jobs
+    if (visitedcfgs.size() >= deepestchain ||
+        !context.budget.allowslookups(1 + context.files.size() / namesperlookup))
         return {};
+    const QString beside = besidemenu(visitedcfgs.value(0), cfgname);
     if (cfgname.startsWith('/'))
         cfgname = cfgname.mid(1).trimmed();
 
     QStringList candidates;
-    for (const QString &file : context.files) {
+    for (const QString &file : std::as_const(context.files)) {
         const QStringView path = file.endsWith('/') ? QStringView(file).chopped(1).trimmed() : file;
-        if (path.mid(path.indexOf('/') + 1).compare(cfgname, Qt::CaseInsensitive) == 0)
+        if (path == beside)
+            candidates.prepend(file);
+        else if (path.mid(path.indexOf('/') + 1).compare(cfgname, Qt::CaseInsensitive) == 0)
             candidates << file;
     }
     if (candidates.isEmpty())
@@ -22,26 +31,79 @@ QStringList includecandidates(QString cfgname, const menucontext &context, const
     return candidates;
 }
 
-} // namespace
-
-QString menucontext::read(const QString &member)
+// The entries of the first file that `cfgname` can mean.
+bootentrylist findincludedentries(const menuformat &format, const QString &cfgname, menucontext &context,
+                                  const QStringList &visitedcfgs)
 {
-    if (readsleft-- <= 0 || textleft <= 0)
+    const QString member = includecandidates(cfgname, context, visitedcfgs).value(0);
+    if (member.isEmpty())
         return {};
-    QString text = readmember(member);
-    textleft -= text.size();
-    return text;
+    return readentries(format, context.readmember(member), context, visitedcfgs + QStringList(member));
 }
 
-QStringList menulines(const QString &text)
+// The first entry with options in the files that `cfgname` can mean.
+std::optional<bootentry> findincludedoptions(const menuformat &format, const QString &cfgname,
+                                             menucontext &context, const QStringList &visitedcfgs)
 {
+    for (const QString &member : includecandidates(cfgname, context, visitedcfgs)) {
+        if (!context.budget.allowslookups(1))
+            break;
+        bootentry entry =
+            readoptions(format, context.readmember(member), context, visitedcfgs + QStringList(member));
+        if (!entry.options.isEmpty())
+            return entry;
+    }
+    return {};
+}
+
+qsizetype commentstart(QStringView line, bool quoting)
+{
+    QChar quote;
+    for (qsizetype at = 0; at < line.size(); ++at) {
+        if (quote.isNull() && line[at] == '#')
+            return at;
+        if (quoting && line[at] == '\\' && quote != '\'')
+            ++at;
+        else if (line[at] == quote)
+            quote = QChar::Null;
+        else if (quoting && quote.isNull() && (line[at] == '"' || line[at] == '\''))
+            quote = line[at];
+    }
+    return line.size();
+}
+
+} // namespace
+
+QStringList menulines(const QString &text, readbudget &budget, bool quoting)
+{
+    if (!budget.allowstext(text.size()))
+        return {};
     QStringList lines;
     for (const QStringView whole : text.tokenize(u'\n')) {
-        const QStringView line = whole.left(whole.indexOf('#')).trimmed();
-        if (!line.isEmpty() && line.size() <= longestline)
-            lines << line.toString().remove(QChar::Null);
+        const QStringView line = whole.first(commentstart(whole, quoting)).trimmed();
+        if (line.isEmpty() || line.size() > longestline)
+            continue;
+        if (!budget.allowsline(line.size()))
+            break;
+        lines << line.toString().remove(QChar::Null);
     }
     return lines;
+}
+
+QStringList syslinuxlines(const QString &text, readbudget &budget)
+{
+    static const QRegularExpression helpline = anycase(R"(^text\s+help\b)");
+    QStringList commands;
+    bool inhelp = false;
+    for (const QString &line : menulines(text, budget)) {
+        if (inhelp)
+            inhelp = !line.startsWith("endtext", Qt::CaseInsensitive);
+        else if (line.contains(helpline))
+            inhelp = true;
+        else
+            commands << line;
+    }
+    return commands;
 }
 
 QString firsttoken(const QString &text)
@@ -55,51 +117,97 @@ QRegularExpression anycase(const QString &pattern)
                                            QRegularExpression::UseUnicodePropertiesOption);
 }
 
-bootentrylist findincludedentries(entryreader reader, const QString &cfgname, menucontext &context,
-                                  const QStringList &visitedcfgs)
+QString besidemenu(const QString &menu, const QString &name)
 {
-    const QString member = includecandidates(cfgname, context, visitedcfgs).value(0);
-    if (member.isEmpty())
+    if (name.startsWith('/'))
         return {};
-    return reader(context.read(member), context, visitedcfgs + QStringList(member));
+    // A listing may begin its paths with "./", so they are cleaned only where the name needs it.
+    const QString path = folderof(menu) + name;
+    return name.startsWith('.') ? QDir::cleanPath(path) : path;
 }
 
-QString findincludedoptions(optionreader reader, const QString &cfgname, menucontext &context,
-                            const QStringList &visitedcfgs)
+bootentrylist readentries(const menuformat &format, const QString &text, menucontext &context,
+                          const QStringList &visitedcfgs)
 {
-    for (const QString &member : includecandidates(cfgname, context, visitedcfgs)) {
-        QString options = reader(context.read(member), context, visitedcfgs + QStringList(member));
-        if (!options.isEmpty())
-            return options;
-    }
-    return {};
+    entrybuilder menu(format, context, visitedcfgs, false);
+    format.readlines(text, menu);
+    return menu.entries;
 }
 
-entrybuilder::entrybuilder(const menucontext &context, const QString &family)
-    : blank{context.kernelfile, context.initrdfile, QString("%1 %2 ").arg(placeholderlabel, family), {}}
+bootentry readoptions(const menuformat &format, const QString &text, menucontext &context,
+                      const QStringList &visitedcfgs)
+{
+    entrybuilder menu(format, context, visitedcfgs, true);
+    format.readlines(text, menu);
+    return menu.firstwithoptions();
+}
+
+entrybuilder::entrybuilder(const menuformat &format, menucontext &context, const QStringList &visitedcfgs,
+                           bool firstonly)
+    : context(context), format(format), visitedcfgs(visitedcfgs), firstonly(firstonly)
 {
     open();
 }
 
 void entrybuilder::title(const QString &label)
 {
-    if (kernelseen)
+    if (seen.kernel || (seen.title && (seen.options || hasinitrd())))
         open();
-    current().label = label;
-    kernelseen = false;
+    rename(label);
+    seen.title = true;
 }
 
 void entrybuilder::kernel(const QString &path)
 {
-    if (kernelseen)
+    if (seen.kernel)
         open();
     current().kernel = path;
-    kernelseen = true;
+    seen.kernel = true;
+}
+
+void entrybuilder::nokernel()
+{
+    kernel(context.kernelfile);
+    current().initrd = context.initrdfile;
+    current().options.clear();
+    seen.options = false;
+    seen.nokernel = true;
+}
+
+void entrybuilder::initrds(const QStringList &paths)
+{
+    const auto real = std::ranges::find_if_not(paths, ismicrocode);
+    if (real != paths.end() && !seen.nokernel)
+        current().initrd = *real;
+}
+
+void entrybuilder::options(const QString &text)
+{
+    if (seen.nokernel)
+        return;
+    current().options = context.adaptoptions(text);
+    seen.options = true;
+}
+
+void entrybuilder::include(const QString &cfgname)
+{
+    if (!firstonly)
+        entries += findincludedentries(format, cfgname, context, visitedcfgs);
+    else if (!seen.options && !finished())
+        first = findincludedoptions(format, cfgname, context, visitedcfgs);
+}
+
+bootentry entrybuilder::firstwithoptions() const
+{
+    return first.value_or(seen.options ? entries[position] : bootentry());
 }
 
 void entrybuilder::open()
 {
+    if (firstonly && seen.options)
+        first = current();
+    seen = {};
     position = entries.size();
-    entries << blank;
-    current().label += QString::number(position);
+    entries.append({context.kernelfile, context.initrdfile,
+                    QString("Untitled Entry %1 %2").arg(format.family).arg(position)});
 }

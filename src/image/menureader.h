@@ -2,34 +2,35 @@
 #pragma once
 
 #include "core/bootentry.h"
+#include "image/bootfiles.h"
+#include "image/budget.h"
 
-#include <QMap>
+#include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
-// Bounds on what a hostile image can make the readers do; real menus stay far below them.
-inline constexpr qsizetype largestmenu = 1 << 20;
 inline constexpr qsizetype longestline = 8192;
 
 struct menucontext {
-    QStringList files; // of the image; includes are followed only when there are some
+    QStringList files; // the image's menus; includes are followed only when there are some
+    fileindex index;   // all of its files
+    QString topdir;    // the directory that the extraction strips, if any
     std::function<QString(const QString &member)> readmember; // empty when it cannot be read
     std::function<QString(const QString &options)> adaptoptions;
     QString kernelfile; // what an entry holds until the menu names its own
     QString initrdfile;
-    QMap<QString, QString> grubvars;
-
-    int readsleft = 1000;
-    qsizetype textleft = 8 * largestmenu;
-
-    // The member's text, or nothing once the bounds are used up.
-    QString read(const QString &member);
+    QHash<QString, QString> grubvars;
+    readbudget budget;
 };
 
-// Trimmed and cut at "#"; blank and overlong lines are left out.
-QStringList menulines(const QString &text);
+// Trimmed and cut at a "#", though with `quoting` not at one in quotes. Blank and overlong lines are left
+// out.
+QStringList menulines(const QString &text, readbudget &budget, bool quoting = false);
+// The same, without the help texts.
+QStringList syslinuxlines(const QString &text, readbudget &budget);
 
 // The first whitespace-separated word.
 QString firsttoken(const QString &text);
@@ -37,36 +38,61 @@ QString firsttoken(const QString &text);
 // A pattern that ignores case.
 QRegularExpression anycase(const QString &pattern);
 
+// What a relative name in the menu stands for first: the file beside that menu.
+QString besidemenu(const QString &menu, const QString &name);
+
+class entrybuilder;
+
+struct menuformat {
+    const char *family; // for the titles of entries that have none
+    void (*readlines)(const QString &text, entrybuilder &menu);
+};
+
 // `visitedcfgs` is the chain of files being read, the one that `text` came from included.
-using entryreader = bootentrylist (*)(const QString &text, menucontext &, const QStringList &visitedcfgs);
-using optionreader = QString (*)(const QString &text, menucontext &, const QStringList &visitedcfgs);
-
-// The entries of the first file that `cfgname` can mean.
-bootentrylist findincludedentries(entryreader reader, const QString &cfgname, menucontext &context,
-                                  const QStringList &visitedcfgs);
-// The first options found in the files that `cfgname` can mean.
-QString findincludedoptions(optionreader reader, const QString &cfgname, menucontext &context,
-                            const QStringList &visitedcfgs);
-
-inline constexpr auto placeholderlabel = "Untitled Entry";
+bootentrylist readentries(const menuformat &format, const QString &text, menucontext &context,
+                          const QStringList &visitedcfgs);
+// Reads only as far as the first entry with a line of options. Without one, the options are empty.
+bootentry readoptions(const menuformat &format, const QString &text, menucontext &context,
+                      const QStringList &visitedcfgs);
 
 // Collects entries from title and kernel lines: either one, after a kernel, begins the next entry.
 class entrybuilder {
 public:
-    entrybuilder(const menucontext &context, const QString &family);
+    entrybuilder(const menuformat &format, menucontext &context, const QStringList &visitedcfgs,
+                 bool firstonly);
 
     void title(const QString &label);
+    void rename(const QString &label) { current().label = label; }
     void kernel(const QString &path);
+    // The entry starts something that is no kernel, so it takes no initrd and no options either.
+    void nokernel();
+    // Takes the first that is not microcode.
+    void initrds(const QStringList &paths);
+    bool hasinitrd() const { return entries[position].initrd != context.initrdfile; }
+    void options(const QString &text);
     // Appends at the end; later lines still go to the current entry.
-    void include(const bootentrylist &included) { entries += included; }
-    bootentry &current() { return entries[position]; }
+    void include(const QString &cfgname);
 
+    // True once further lines can change nothing.
+    bool finished() const { return first.has_value(); }
+    bootentry firstwithoptions() const;
+
+    menucontext &context;
     bootentrylist entries;
 
 private:
+    bootentry &current() { return entries[position]; }
     void open();
 
-    const bootentry blank;
+    const menuformat &format;
+    const QStringList &visitedcfgs;
+    const bool firstonly;
+    std::optional<bootentry> first;
     qsizetype position = 0;
-    bool kernelseen = false;
+    struct {
+        bool title = false;
+        bool kernel = false;
+        bool nokernel = false;
+        bool options = false;
+    } seen; // of the current entry
 };

@@ -1,8 +1,10 @@
 #include "image/owncfg.h"
 
 #include "image/imagemenus.h"
+#include "system/files.h"
 
-#include <QFileInfo>
+#include <QDir>
+#include <QSet>
 
 #include <algorithm>
 
@@ -10,36 +12,47 @@ namespace {
 
 // Relative names count from the first file's directory, until a "config" line names another.
 struct cfgplace {
-    QString root;
-    QString directory;
+    QString directory; // both from the drive's root
     QString file;
 
     QString locate(const QString &name) const
     {
-        return (name.startsWith('/') ? root : directory + '/') + name;
+        return QDir::cleanPath("./" + (name.startsWith('/') ? name : directory + '/' + name));
     }
-    bool holds(const QString &name) const { return QFileInfo(locate(name)).isFile(); }
-    bool operator==(const cfgplace &) const = default;
 };
 
-// The lines of one entry, without its "label" line.
-bool entryboots(const QStringList &lines, const cfgplace &place)
+struct cfgentry {
+    QString label;
+    QStringList lines;
+};
+
+struct drivereader {
+    QString root;
+    readbudget budget{};
+
+    // Whether the loader would find something there: it cannot leave the drive, by ".." or by a link.
+    bool holds(const QString &path)
+    {
+        if (path.startsWith("../") || !budget.allowslookups(2 + path.count('/')))
+            return false;
+        const QFileInfo file(root + path);
+        return file.isFile() && file.size() > 0 && liesinside(root, file.filePath());
+    }
+
+    bool entryboots(const cfgentry &entry, const cfgplace &place);
+};
+
+bool drivereader::entryboots(const cfgentry &entry, const cfgplace &place)
 {
-    static const QRegularExpression bootline =
-        anycase(R"(^(?:kernel|linux|boot|bss|pxe|fdimage|com32|comboot|default)\s+(\S+)(.*))");
+    static const QRegularExpression bootline = anycase(
+        R"(^(?:kernel|linux|boot|bss|pxe|fdimage|com32|comboot|default)\s+(\S+)(.*)|^(?:localboot|config)\b)");
     static const QRegularExpression appendline = anycase(R"(^append\s(.*))");
     static const QRegularExpression initrdword = anycase(R"((?:^initrd\s+|\sinitrd=)(\S+))");
-    const auto held = [&place](const QString &name) { return place.holds(name); };
-    // The loader tries these endings by itself.
-    const auto loadable = [&](const QString &name) {
-        return held(name) || held(name + ".bin") || held(name + ".bs") || held(name + ".0");
-    };
-    QString kernel;
+    QString kernel = entry.label; // unless a line names another
     QString arguments;
     QStringList initrds;
-    for (const QString &line : lines) {
-        // A line of help text may begin with one of the keywords too, but names no file.
-        if (const auto boot = bootline.match(line); boot.hasMatch() && loadable(boot.captured(1))) {
+    for (const QString &line : entry.lines) {
+        if (const auto boot = bootline.match(line); boot.hasMatch()) {
             kernel = boot.captured(1);
             arguments += boot.captured(2);
         }
@@ -47,7 +60,10 @@ bool entryboots(const QStringList &lines, const cfgplace &place)
         initrds += initrdword.match(line).captured(1).split(',', Qt::SkipEmptyParts);
     }
 
-    if (kernel.isEmpty() || !std::all_of(initrds.cbegin(), initrds.cend(), held))
+    const auto held = [&](const QString &name) { return holds(place.locate(name)); };
+    // The loader tries these endings by itself.
+    const QStringList spellings{kernel, kernel + ".bin", kernel + ".bs", kernel + ".0"};
+    if (kernel.isEmpty() || std::ranges::none_of(spellings, held) || !std::ranges::all_of(initrds, held))
         return false;
     if (!kernel.endsWith(".c32", Qt::CaseInsensitive))
         return true;
@@ -55,38 +71,41 @@ bool entryboots(const QStringList &lines, const cfgplace &place)
     // A module boots something only if it is handed a file, other than a further menu.
     QStringList words = arguments.replace('=', ' ').simplified().split(' ');
     words.removeIf([](const QString &word) { return word.endsWith(".cfg", Qt::CaseInsensitive); });
-    return std::any_of(words.cbegin(), words.cend(), held);
+    return std::ranges::any_of(words, held);
 }
 
 } // namespace
 
 bool owncfgboots(const QString &targetdir, const QString &cfgfile)
 {
-    static const QRegularExpression labelline = anycase(R"(^label\s)");
+    static const QRegularExpression labelline = anycase(R"(^label\s+(\S+))");
+    static const QRegularExpression defaultline = anycase(R"(^default\s)");
     static const QRegularExpression includeline =
         anycase(R"(^(?|(?:menu\s+)?include\s+(\S+)|config\s+(\S+)(?:\s+(\S+))?|append\s+(\S+\.cfg)$))");
-    constexpr qsizetype mostfiles = 200;
 
-    QList<cfgplace> places{{targetdir, QFileInfo(targetdir + cfgfile).path(), targetdir + cfgfile}};
-    for (qsizetype i = 0; i < places.size(); ++i) {
-        const cfgplace place = places[i];
-        QList<QStringList> entries(1);
-        for (const QString &line : menulines(readmenufile(place.file))) {
-            if (line.contains(labelline))
-                entries.emplace_back();
+    drivereader drive{targetdir};
+    QList<cfgplace> places{{QFileInfo(cfgfile).path(), cfgfile}};
+    QSet<std::pair<QString, QString>> seen;
+    while (!places.isEmpty()) {
+        const cfgplace place = places.takeFirst();
+        if (seen.contains({place.directory, place.file}) || !drive.holds(place.file))
+            continue;
+        seen.insert({place.directory, place.file});
+
+        QList<cfgentry> entries(1); // the first is what stands outside the labels
+        for (const QString &line : syslinuxlines(readmenufile(targetdir + place.file), drive.budget)) {
+            if (const auto label = labelline.match(line); label.hasMatch())
+                entries.append({label.captured(1)});
             else
-                entries.last() << line;
+                (line.contains(defaultline) ? entries.first() : entries.last()).lines << line;
 
-            const auto include = includeline.match(line);
-            const cfgplace next{targetdir,
-                                include.hasCaptured(2) ? place.locate(include.captured(2)) : place.directory,
-                                place.locate(include.captured(1))};
-            if (include.hasMatch() && places.size() < mostfiles && !places.contains(next) &&
-                place.holds(include.captured(1)))
-                places << next;
+            if (const auto include = includeline.match(line); include.hasMatch()) {
+                places.append({include.hasCaptured(2) ? place.locate(include.captured(2)) : place.directory,
+                               place.locate(include.captured(1))});
+            }
         }
-        if (std::any_of(entries.cbegin(), entries.cend(),
-                        [&place](const QStringList &entry) { return entryboots(entry, place); }))
+        if (std::ranges::any_of(entries,
+                                [&](const cfgentry &entry) { return drive.entryboots(entry, place); }))
             return true;
     }
     return false;

@@ -45,7 +45,7 @@ bool placerule::refusesfile(const QString &name)
     const folder parent = folderat(path.left(slash));
     if (parent.closed || isreserved(parent, path.mid(slash + 1)))
         return true;
-    if (!harddisk)
+    if (!harddisk || parent.absent)
         return false;
     const mode_t mode = statusof(path).st_mode;
     return S_ISLNK(mode) || (parent.inboot && mode != 0);
@@ -66,7 +66,10 @@ placerule::folder placerule::folderat(const QString &path)
     const qsizetype slash = path.lastIndexOf('/');
     const folder parent = folderat(path.left(slash));
     folder here{parent.realpath + path.mid(slash), false, parent.inboot};
-    const struct stat status = statusof(here.realpath);
+    struct stat status {};
+    if (!parent.absent)
+        status = statusof(here.realpath);
+    here.absent = status.st_mode == 0;
     if (S_ISLNK(status.st_mode) && QFileInfo::exists(here.realpath))
         here = folderat(realpathof(here.realpath));
 

@@ -24,6 +24,7 @@ private:
         QString realpath; // empty for "/"
         bool closed = false;
         bool inboot = false;
+        bool absent = false; // so nothing below it needs a look
     };
     using identity = std::pair<dev_t, ino_t>;
 

@@ -1,18 +1,18 @@
 // The boot-menu readers. None interprets its loader's language: each knows a few shapes of line
-// and passes over the rest. The option readers return the first kernel options that they meet.
+// and passes over the rest. The option readers return the entry with the first kernel options.
 #pragma once
 
 #include "image/menureader.h"
 
 // syslinux, isolinux, extlinux and pxelinux.
 bootentrylist syslinuxentries(const QString &text, menucontext &context, const QStringList &visitedcfgs);
-QString syslinuxoptions(const QString &text, menucontext &context, const QStringList &visitedcfgs);
+bootentry syslinuxoptions(const QString &text, menucontext &context, const QStringList &visitedcfgs);
 
 // GRUB 2. All three store the variables they meet in the context's `grubvars`.
 bootentrylist grub2entries(const QString &text, menucontext &context, const QStringList &visitedcfgs);
-QString grub2options(const QString &text, menucontext &context, const QStringList &visitedcfgs);
+bootentry grub2options(const QString &text, menucontext &context, const QStringList &visitedcfgs);
 void readgrubvars(const QString &text, menucontext &context);
 
 // GRUB legacy, which has neither variables nor includes.
-bootentrylist grubentries(const QString &text, const menucontext &context);
-QString grubkerneloptions(const QString &text, const menucontext &context);
+bootentrylist grubentries(const QString &text, menucontext &context);
+bootentry grubkerneloptions(const QString &text, menucontext &context);

@@ -2,64 +2,90 @@
 
 namespace {
 
-const QRegularExpression includeline = anycase(R"(^(?:include|append)\s+(\S+.cfg)$)");
-const QRegularExpression keywordline = anycase(R"(^(menu label|append|label|kernel|initrd)\s+(\S.*))");
-
-// The file that an include line or a submenu line names, or nothing.
+// The file that an include, config or submenu line names, or nothing.
 QString includedname(const QString &line, const menucontext &context)
 {
+    static const QRegularExpression includeline =
+        anycase(R"(^(?|(?:include|append)\s+(\S+.cfg)$|config\s+(\S+.cfg)(?!\S)))");
     return context.files.isEmpty() ? QString() : includeline.match(line).captured(1);
 }
 
-void takeoptions(bootentry &entry, QString options, const menucontext &context)
+// Whether the line makes its entry start a module, another menu or a boot sector.
+bool startsnokernel(const QString &keyword, const QString &file)
 {
-    static const QRegularExpression uptoinitrd = anycase(".*initrd=");
-    static const QRegularExpression initrdoption = anycase(R"(initrd=\S*)");
-    if (options.contains(initrdoption)) {
-        entry.initrd = firsttoken(QString(options).remove(uptoinitrd));
-        options.remove(initrdoption);
-    }
-    entry.options = context.adaptoptions(options);
+    static const QStringList keywords{"com32", "comboot", "config", "localboot",
+                                      "boot",  "bss",     "pxe",    "fdimage"};
+    return keywords.contains(keyword) || (keyword == "kernel" && file.endsWith(".c32", Qt::CaseInsensitive));
 }
+
+// The label to which whichsys.c32 goes only after a start from the network, or nothing.
+QString networklabel(const QString &arguments)
+{
+    const QStringList words = arguments.simplified().split(' ');
+    const QString label = words.contains("-pxe-") ? words.value(words.indexOf("-pxe-") + 1) : QString();
+    return words.count(label) == 1 ? label : QString();
+}
+
+void takeoptions(entrybuilder &menu, QString options)
+{
+    static const QRegularExpression initrdoption = anycase(R"(\s?initrd=(\S*))");
+    for (const QRegularExpressionMatch &match : initrdoption.globalMatch(options))
+        menu.initrds(match.captured(1).split(','));
+    // A lone "-" says that there are no options.
+    if (options != "-")
+        menu.options(options.remove(initrdoption));
+}
+
+void readlines(const QString &text, entrybuilder &menu)
+{
+    static const QRegularExpression keywordline = anycase(R"(^(menu\s+\w+|\w+)(?:\s+(.*))?$)");
+    QString unreached;
+    bool skipping = false;
+    bool insubmenuhead = false; // where a "menu label" is the submenu's
+    for (const QString &line : syslinuxlines(text, menu.context.budget)) {
+        if (menu.finished())
+            break;
+        const QRegularExpressionMatch match = keywordline.match(line);
+        const QString keyword = match.captured(1).simplified().toLower();
+        const QString rest = match.captured(2);
+        if (keyword == "label")
+            skipping = !unreached.isEmpty() && rest == unreached;
+        if (keyword == "label" || keyword == "menu begin")
+            insubmenuhead = keyword != "label";
+        if (skipping || rest.isEmpty())
+            continue;
+
+        const QString cfgname = includedname(line, menu.context);
+        if (startsnokernel(keyword, firsttoken(rest))) {
+            menu.nokernel();
+        } else if (keyword == "kernel" || keyword == "linux") {
+            menu.kernel(firsttoken(rest));
+        } else if (keyword == "label") {
+            menu.title(rest);
+        } else if (keyword == "menu label" && !insubmenuhead) {
+            menu.rename(rest);
+        } else if (keyword == "initrd" && !menu.hasinitrd()) {
+            menu.initrds(firsttoken(rest).split(','));
+        } else if (keyword == "append" && cfgname.isEmpty()) {
+            takeoptions(menu, rest);
+        }
+        if (const QString label = networklabel(rest); !label.isEmpty())
+            unreached = label;
+        if (!cfgname.isEmpty())
+            menu.include(cfgname);
+    }
+}
+
+constexpr menuformat syslinux{"Syslinux", readlines};
 
 } // namespace
 
 bootentrylist syslinuxentries(const QString &text, menucontext &context, const QStringList &visitedcfgs)
 {
-    entrybuilder menu(context, "Syslinux");
-    for (const QString &line : menulines(text)) {
-        const QRegularExpressionMatch match = keywordline.match(line);
-        const QString keyword = match.captured(1).toLower();
-        const QString rest = match.captured(2);
-        if (const QString cfgname = includedname(line, context); !cfgname.isEmpty())
-            menu.include(findincludedentries(syslinuxentries, cfgname, context, visitedcfgs));
-        else if (keyword == "menu label")
-            menu.current().label = rest;
-        else if (keyword == "append")
-            takeoptions(menu.current(), rest, context);
-        else if (keyword == "label")
-            menu.title(rest);
-        else if (keyword == "kernel")
-            menu.kernel(firsttoken(rest));
-        else if (keyword == "initrd" && menu.current().initrd == context.initrdfile)
-            menu.current().initrd = firsttoken(rest);
-    }
-    return menu.entries;
+    return readentries(syslinux, text, context, visitedcfgs);
 }
 
-QString syslinuxoptions(const QString &text, menucontext &context, const QStringList &visitedcfgs)
+bootentry syslinuxoptions(const QString &text, menucontext &context, const QStringList &visitedcfgs)
 {
-    static const QRegularExpression appendline = anycase(R"(^append\s)");
-    static const QRegularExpression appendword = anycase(R"(\s*append\s+)");
-    static const QRegularExpression initrdoption = anycase(R"(\s?initrd=\S*)");
-    for (QString &line : menulines(text)) {
-        if (const QString cfgname = includedname(line, context); !cfgname.isEmpty()) {
-            QString options = findincludedoptions(syslinuxoptions, cfgname, context, visitedcfgs);
-            if (!options.isEmpty())
-                return options;
-        } else if (line.contains(appendline)) {
-            return context.adaptoptions(line.remove(appendword).remove(initrdoption));
-        }
-    }
-    return {};
+    return readoptions(syslinux, text, context, visitedcfgs);
 }

@@ -10,7 +10,10 @@
 #include <QDir>
 #include <QScopeGuard>
 
+#include <algorithm>
 #include <climits>
+#include <dirent.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -20,12 +23,17 @@ struct unpacker::job {
     archivemember member;
     QString name;
     QString destination;
-    QString directory; // of the destination
+    QString directory;   // of the destination; ends in "/"
+    QString stageparent; // the topmost directory on its file system
+    QString staged;
     state now = state::pending;
     QString complaint;
+    joblist twins; // hard links to the same data: they become copies, which FAT can hold too
 
     void fail(const QString &why)
     {
+        for (job *twin : std::as_const(twins))
+            twin->fail(why);
         now = state::failed;
         complaint = why;
     }
@@ -36,15 +44,66 @@ namespace {
 struct placefacts {
     bool usable = false;
     dev_t filesystem = 0;
+    QString top; // where the way down from the root entered that file system
     quint64 largestfile = ULLONG_MAX;
 };
 
-placefacts examine(const QString &root, const QString &directory)
+// Knows what lies at the directories below `root`, for one look at each. All end in "/".
+class survey {
+public:
+    explicit survey(QString root, QSet<QString> plain = {}) : root(std::move(root)), plain(std::move(plain))
+    {
+    }
+
+    placefacts at(const QString &directory)
+    {
+        if (const auto cached = known.constFind(directory); cached != known.cend())
+            return *cached;
+        return *known.insert(directory, examine(directory));
+    }
+
+private:
+    placefacts examine(const QString &directory)
+    {
+        struct stat status {};
+        const QString path = directory.chopped(1);
+        if (plain.contains(directory))
+            return at(folderof(path));
+        if (directory.size() > root.size() && ::lstat(QFile::encodeName(path), &status) == 0 &&
+            S_ISDIR(status.st_mode)) {
+            const placefacts parent = at(folderof(path));
+            if (!parent.usable || parent.filesystem == status.st_dev)
+                return parent;
+        }
+        if (!liesinside(root, directory) || ::stat(QFile::encodeName(directory), &status) != 0)
+            return {};
+        return {S_ISDIR(status.st_mode), status.st_dev, directory, quint64(largestfilein(directory))};
+    }
+
+    const QString root;
+    const QSet<QString> plain; // known to be neither links nor mount points
+    QHash<QString, placefacts> known;
+};
+
+qsizetype entriesin(const QString &directory)
 {
-    struct stat status {};
-    if (!liesinside(root, directory) || ::stat(QFile::encodeName(directory), &status) != 0)
-        return {};
-    return {S_ISDIR(status.st_mode), status.st_dev, quint64(largestfilein(directory))};
+    constexpr qsizetype dotanddotdot = 2;
+    const std::unique_ptr<DIR, int (*)(DIR *)> entries(::opendir(QFile::encodeName(directory)), ::closedir);
+    qsizetype count = -dotanddotdot;
+    while (entries && ::readdir(entries.get()))
+        ++count;
+    return count;
+}
+
+// In a list file and with -spd a name is only a name, and the quotes keep blanks at its ends.
+outcome writenamelist(QFile &list, const QStringList &names)
+{
+    QByteArray text;
+    for (const QString &name : names)
+        text += '"' + name.toUtf8() + "\"\n";
+    if (!list.open(QIODevice::WriteOnly) || !writeall(list, text))
+        return cannotwrite(list.fileName(), list.errorString());
+    return {};
 }
 
 // Whether a link with this text, lying in `directory`, leads to a place inside `root`.
@@ -74,10 +133,19 @@ QHash<QString, QString> errorsbymember(const QString &errors, const QString &sta
 } // namespace
 
 unpacker::unpacker(frontend &ui, runflags &flags, QString sevenzippath, QString scratchdir, QString image,
-                   bool nameless)
+                   const archivecontents &contents)
     : ui(ui), flags(flags), sevenzippath(std::move(sevenzippath)), scratchdir(std::move(scratchdir)),
-      image(std::move(image)), nameless(nameless)
+      image(std::move(image)), contents(contents)
 {
+}
+
+QStringList unpacker::makefolders(const QString &root, const QStringList &directories)
+{
+    const QStringList created = makepathtree(root, directories);
+    for (const QString &directory : created)
+        newfolders.insert(QDir::cleanPath(root + directory) + '/');
+    foldermode = modeof(root + created.value(0)).value_or(S_IRWXU);
+    return created;
 }
 
 unpackreport unpacker::unpackfiles(const QString &prefix, const archivefiles &files, const QStringList &names)
@@ -112,7 +180,7 @@ unpackreport unpacker::unpackfiles(const QString &prefix, const archivefiles &fi
 unpackreport unpacker::unpackfile(const archivemember &member, const QString &destination)
 {
     const QFileInfo file(destination);
-    return unpack(file.absolutePath() + '/', {member}, {file.fileName()}, [](const job &) {});
+    return unpack(file.absolutePath() + '/', {member}, {file.fileName()});
 }
 
 outcome unpacker::verify() const
@@ -130,39 +198,41 @@ unpackreport unpacker::unpack(const QString &root, const archivefiles &files, co
     QList<job> jobs;
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QString destination = QDir::cleanPath(root + names[i]);
-        jobs.append({files[i], names[i], destination, QFileInfo(destination).path()});
-        // A hard link becomes a second copy, which FAT can hold too.
+        jobs.append({files[i], names[i], destination, folderof(destination)});
         if (!files[i].twinof.isEmpty() && !files[i].islink)
             jobs.last().member.path = files[i].twinof;
     }
 
     // Each file system gets a run of its own, since a move must not leave it.
-    QHash<QString, placefacts> places;
+    survey places(root, newfolders);
     QMap<dev_t, joblist> batches;
+    QHash<std::pair<dev_t, QString>, job *> firsts;
     joblist links;
     bool replaced = false;
     for (job &item : jobs) {
         keeppainting();
-        if (!places.contains(item.directory))
-            places.insert(item.directory, examine(root, item.directory));
-        const placefacts &place = places[item.directory];
+        const placefacts place = places.at(item.directory);
+        item.stageparent = place.top;
         if (!place.usable)
             item.now = item.member.islink ? skipped : failed;
         else if (item.member.islink)
             links << &item;
         else if (item.member.size > place.largestfile)
             item.fail(qt_error_string(EFBIG));
-        else if (pathexists(item.destination)) {
+        else if (!newfolders.contains(item.directory) && pathexists(item.destination)) {
             freeplace(item);
             replaced |= item.now == pending;
         }
 
-        if (item.now != pending)
+        if (item.now != pending) {
             announce(item);
-        else if (!item.member.islink)
-            batches[place.filesystem] << &item;
+        } else if (!item.member.islink) {
+            job *&first = firsts[{place.filesystem, item.member.path}];
+            (first ? first->twins : batches[place.filesystem]) << &item;
+            first = first ? first : &item;
+        }
     }
-    if (replaced && root != scratchdir)
+    if (replaced)
         syncall();
 
     unpackreport report;
@@ -171,7 +241,10 @@ unpackreport unpacker::unpack(const QString &root, const archivefiles &files, co
             report.status = extractall(batch, announce);
     }
     // Links come last, so that nothing is ever written through one.
-    for (job *link : report.status ? links : joblist()) {
+    if (!report.status)
+        links.clear();
+    readlinktexts(links);
+    for (job *link : std::as_const(links)) {
         keeppainting();
         announce(*link);
         makelink(*link, root);
@@ -201,6 +274,9 @@ void unpacker::freeplace(job &item)
 // One round serves unless 7-Zip gives up on the way, as it does on a full drive, or names collide.
 outcome unpacker::extractall(joblist pending, const announcer &announce)
 {
+    // 7-Zip compares each member with every name that it is given. So for most of an image it is told
+    // what to leave out, provided that nothing can then be written through a link that slips past.
+    bool wholesale = !contents.tangled && !contents.nameless && pending.size() > contents.files.size() / 2;
     while (!pending.isEmpty()) {
         // On FAT, names that differ only in case are one file: they must not meet in one round.
         joblist batch;
@@ -212,7 +288,7 @@ outcome unpacker::extractall(joblist pending, const announcer &announce)
             (taken.size() > before ? batch : later) << item;
         }
 
-        const auto untried = extractround(batch, announce);
+        const auto untried = extractround(batch, std::exchange(wholesale, false), announce);
         if (!untried)
             return untried;
 
@@ -232,14 +308,15 @@ outcome unpacker::extractall(joblist pending, const announcer &announce)
 }
 
 // Runs 7-Zip once and settles what it worked on. Returns the jobs that it never came to.
-result<unpacker::joblist> unpacker::extractround(const joblist &batch, const announcer &announce)
+result<unpacker::joblist> unpacker::extractround(const joblist &batch, bool wholesale,
+                                                 const announcer &announce)
 {
     const auto failall = [](const joblist &items, const QString &why) {
         for (job *item : items)
             item->fail(why);
         return joblist();
     };
-    const QString directory = batch.first()->directory;
+    const QString directory = batch.first()->stageparent;
     const privatedir stage(directory);
     if (const outcome made = stage.made(); !made) {
         if (auto goon = checkfreespace(ui, flags, directory); !goon)
@@ -247,49 +324,29 @@ result<unpacker::joblist> unpacker::extractround(const joblist &batch, const ann
         return failall(batch, made.detail);
     }
 
-    // In a list file and with -spd a name is only a name, and the quotes keep blanks at its ends.
-    QHash<QString, const job *> bypath;
-    QByteArray names;
-    for (const job *item : batch) {
-        bypath.insert(item->member.path, item);
-        names += '"' + item->member.path.toUtf8() + "\"\n";
-    }
-    randtmpfile list(scratchdir, "lst");
-    const auto removelist = qScopeGuard([&list] { list.remove(); });
-    if (!list.open(QIODevice::WriteOnly) || !writeall(list, names))
-        return cannotwrite(list.fileName(), list.errorString());
-
-    // The two output streams are swapped because only the error stream is unbuffered, and the
-    // names must arrive as the files are written.
-    QStringList switches{"-aos", "-bb1", "-bso2", "-bse1", "-o" + stage.path()};
-    if (!nameless)
-        switches << "-scsUTF-8"
-                 << "-i@" + list.fileName();
-    const processresult run =
-        watchexternapp(sevenzippath, arguments(switches, "x"), [&](const QString &line) {
-            if (const job *item = line.startsWith("- ") ? bypath.take(line.mid(2)) : nullptr)
-                announce(*item);
-        });
+    const auto ran = runbatch(batch, wholesale, stage.path(), announce);
+    if (!ran)
+        return outcome(ran);
+    const processresult &run = ran.value;
     // Asked now, while the file that did not fit still fills the drive.
     const outcome goon = checkfreespace(ui, flags, directory);
 
     const QHash<QString, QString> errors = errorsbymember(run.output, stage.path());
-    QHash<QString, bool> stagedinside;
-    QList<std::pair<job *, QString>> complete;
+    survey stagedfolders(stage.path());
+    joblist complete;
     joblist untried;
     for (job *item : batch) {
         keeppainting();
-        const QString staged =
-            stage.path() + (nameless ? QDir(stage.path()).entryList(QDir::Files | QDir::Hidden).value(0)
-                                     : item->member.path);
-        const QString parent = staged.left(staged.lastIndexOf('/'));
-        if (!stagedinside.contains(parent))
-            stagedinside.insert(parent, liesinside(stage.path(), parent));
+        const QString name = contents.nameless
+                                 ? QDir(stage.path()).entryList(QDir::Files | QDir::Hidden).value(0)
+                                 : item->member.path;
+        const QString &staged = item->staged = QDir::cleanPath(stage.path() + name);
 
         struct stat status {};
         if (errors.contains(item->member.path))
             item->fail(errors[item->member.path]);
-        else if (!stagedinside[parent] || ::lstat(QFile::encodeName(staged), &status) != 0)
+        else if (!stagedfolders.at(folderof(staged)).usable ||
+                 ::lstat(QFile::encodeName(staged), &status) != 0)
             untried << item;
         else if (S_ISLNK(status.st_mode))
             item->now = job::state::skipped;
@@ -297,22 +354,95 @@ result<unpacker::joblist> unpacker::extractround(const joblist &batch, const ann
                  (!run.succeeded() && quint64(status.st_size) != item->member.size))
             item->fail(run.complaint());
         else
-            complete.append({item, staged});
+            complete << item;
     }
 
-    // A failure that cannot be pinned on a member taints them all.
+    // A failure that cannot be pinned on a member taints them all, unless it may be another member's.
     if (!run.succeeded() && complete.size() == batch.size())
-        return failall(batch, run.complaint());
-    for (const auto &[item, staged] : std::as_const(complete)) {
-        keeppainting();
-        place(*item, staged);
-    }
+        return wholesale ? batch : failall(batch, run.complaint());
+    placeall(complete, announce);
     if (!goon)
         return goon;
     // 7-Zip finds no member by a name that is not UTF-8 or holds a line end, and says nothing of it.
-    if (untried.size() == batch.size())
+    if (untried.size() == batch.size() && !wholesale)
         return failall(untried, run.succeeded() ? qt_error_string(EILSEQ) : run.complaint());
     return untried;
+}
+
+result<processresult> unpacker::runbatch(const joblist &batch, bool wholesale, const QString &stagedir,
+                                         const announcer &announce)
+{
+    QHash<QString, const job *> bypath;
+    for (const job *item : batch)
+        bypath.insert(item->member.path, item);
+    QStringList names = wholesale ? pathsof(contents.files) << "[BOOT]" : bypath.keys();
+    if (wholesale)
+        names.removeIf([&](const QString &path) { return bypath.contains(path); });
+
+    randtmpfile list(scratchdir, "lst");
+    const auto removelist = qScopeGuard([&list] { list.remove(); });
+    if (auto done = writenamelist(list, names); !done)
+        return done;
+
+    // The two output streams are swapped because only the error stream is unbuffered, and the
+    // names must arrive as the files are written.
+    QStringList switches{"-aos", "-bb1", "-bso2", "-bse1", "-o" + stagedir};
+    if (!contents.nameless)
+        switches << (wholesale ? "-x@" : "-i@") + list.fileName();
+    return watchexternapp(sevenzippath, arguments(switches, "x"), [&](const QString &line) {
+        if (const job *item = line.startsWith("- ") ? bypath.take(line.mid(2)) : nullptr)
+            announce(*item);
+    });
+}
+
+void unpacker::placeall(const joblist &complete, const announcer &announce)
+{
+    for (job *item : complete)
+        copytotwins(*item, announce);
+
+    QHash<QString, joblist> byfolder;
+    for (job *item : complete)
+        byfolder[item->directory] << item;
+    for (const joblist &items : std::as_const(byfolder)) {
+        keeppainting();
+        for (job *item : movefolder(items) ? joblist() : items) {
+            keeppainting();
+            place(*item, item->staged);
+        }
+    }
+}
+
+// Puts a staged folder in the place of a new and still empty one, if it holds just these files.
+bool unpacker::movefolder(const joblist &items)
+{
+    const QString &folder = items.first()->directory;
+    const QString staged = folderof(items.first()->staged);
+    const auto inplace = [&](const job *item) {
+        return item->staged == staged + item->destination.mid(folder.size());
+    };
+    // 7-Zip has given it the image's mode.
+    if (!newfolders.contains(folder) || !std::ranges::all_of(items, inplace) ||
+        entriesin(staged) != items.size() || ::chmod(QFile::encodeName(staged), foldermode) != 0 ||
+        !renamepath(staged, folder))
+        return false;
+    for (job *item : items)
+        item->now = job::state::written;
+    return true;
+}
+
+void unpacker::copytotwins(job &item, const announcer &announce)
+{
+    for (job *twin : std::exchange(item.twins, {})) {
+        announce(*twin);
+        const QString copy = randtmpname(folderof(item.staged), "tmp");
+        QFile source(item.staged);
+        bool copied = false;
+        offthread([&] { copied = source.copy(copy); });
+        if (copied)
+            place(*twin, copy);
+        else
+            twin->fail(source.errorString());
+    }
 }
 
 void unpacker::place(job &item, const QString &staged)
@@ -327,15 +457,42 @@ void unpacker::place(job &item, const QString &staged)
         item.now = job::state::written;
 }
 
+// Some formats keep a link's text as the member's contents. One run prints them all, in listing order;
+// if that is not just as long as listed, another member has one of the names and none can be trusted.
+void unpacker::readlinktexts(const joblist &links) const
+{
+    joblist unread;
+    QStringList names;
+    qint64 total = 0;
+    constexpr qint64 mosttext = 1 << 20;
+    for (job *link : links) {
+        const archivemember &member = link->member;
+        if (member.linktext.isEmpty() && member.twinof.isEmpty() && member.size < PATH_MAX &&
+            total < mosttext) {
+            unread << link;
+            names << member.path;
+            total += qint64(member.size);
+        }
+    }
+    randtmpfile list(scratchdir, "lst");
+    const auto removelist = qScopeGuard([&list] { list.remove(); });
+    if (total == 0 || !writenamelist(list, names))
+        return;
+    const QByteArray texts =
+        readexternapp(sevenzippath, arguments({"-so", "-i@" + list.fileName()}, "e"), total);
+    qsizetype at = 0;
+    for (job *link : texts.size() == total ? unread : joblist()) {
+        link->member.linktext = QFile::decodeName(texts.mid(at, qsizetype(link->member.size)).constData());
+        at += qsizetype(link->member.size);
+    }
+}
+
 // A link that cannot be made, or must not be, is passed over without failure.
 void unpacker::makelink(job &item, const QString &root)
 {
-    QString text = item.member.linktext;
-    if (text.isEmpty() && item.member.size < PATH_MAX)
-        text = runexternapp(sevenzippath, arguments({"-so"}, "e") << item.member.path).output;
-
+    const QString &text = item.member.linktext;
     // Made beside its place first: on FAT this fails before an existing file is given up for it.
-    const QString beside = randtmpname(item.directory + '/', "lnk");
+    const QString beside = randtmpname(item.directory, "lnk");
     if (linkstaysinside(root, item.directory, text) &&
         ::symlink(QFile::encodeName(text), QFile::encodeName(beside)) == 0) {
         place(item, beside);
@@ -349,6 +506,6 @@ void unpacker::makelink(job &item, const QString &root)
 
 QStringList unpacker::arguments(const QStringList &switches, const QString &command) const
 {
-    return QStringList{"-bd", "-spd"} + switches +
+    return QStringList{"-bd", "-spd", "-scsUTF-8"} + switches +
            QStringList{command, "--", QFileInfo(image).absoluteFilePath()};
 }

@@ -6,7 +6,12 @@
 #include "core/runstate.h"
 #include "image/listing.h"
 
+#include <QSet>
+
 #include <functional>
+#include <sys/types.h>
+
+struct processresult;
 
 struct unpackreport {
     outcome status;         // bad only when the run must stop
@@ -16,31 +21,40 @@ struct unpackreport {
 };
 
 class unpacker {
+    struct job;
+    using joblist = QList<job *>;
+    using announcer = std::function<void(const job &)>;
+
 public:
     // `scratchdir` is the run's private directory and ends in "/".
     unpacker(frontend &ui, runflags &flags, QString sevenzippath, QString scratchdir, QString image,
-             bool nameless);
+             const archivecontents &contents);
 
-    // Writes member i at `prefix` + `names[i]`, in one 7-Zip run, with the progress page following.
+    // Creates those of the directories that are missing, and returns them. `root` ends in "/".
+    QStringList makefolders(const QString &root, const QStringList &directories);
+
+    // Writes member i at `root` + `names[i]`, as a rule in one 7-Zip run.
+    unpackreport unpack(
+        const QString &root, const archivefiles &files, const QStringList &names,
+        const announcer &announce = [](const job &) {});
+    // The same with the progress page following.
     unpackreport unpackfiles(const QString &prefix, const archivefiles &files, const QStringList &names);
-
-    // The same for one member, without touching the progress page.
     unpackreport unpackfile(const archivemember &member, const QString &destination);
 
     // Reads the whole image without writing anything, and fails if any of it is damaged.
     outcome verify() const;
 
 private:
-    struct job;
-    using joblist = QList<job *>;
-    using announcer = std::function<void(const job &)>;
-
-    unpackreport unpack(const QString &root, const archivefiles &files, const QStringList &names,
-                        const announcer &announce);
     void freeplace(job &item);
     outcome extractall(joblist pending, const announcer &announce);
-    result<joblist> extractround(const joblist &batch, const announcer &announce);
+    result<joblist> extractround(const joblist &batch, bool wholesale, const announcer &announce);
+    result<processresult> runbatch(const joblist &batch, bool wholesale, const QString &stagedir,
+                                   const announcer &announce);
+    void placeall(const joblist &complete, const announcer &announce);
+    bool movefolder(const joblist &items);
+    void copytotwins(job &item, const announcer &announce);
     void place(job &item, const QString &staged);
+    void readlinktexts(const joblist &links) const;
     void makelink(job &item, const QString &root);
     QStringList arguments(const QStringList &switches, const QString &command) const;
 
@@ -49,5 +63,7 @@ private:
     const QString sevenzippath;
     const QString scratchdir;
     const QString image;
-    const bool nameless;
+    const archivecontents &contents;
+    QSet<QString> newfolders; // made here, and so without files of the user's
+    mode_t foldermode = 0;    // theirs
 };

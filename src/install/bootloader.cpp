@@ -12,7 +12,8 @@ namespace {
 
 bool isontarget(const targetinfo &target, const QString &menupath)
 {
-    return QFileInfo(target.placeof(menupath)).isFile();
+    const QFileInfo file(target.placeof(menupath));
+    return file.isFile() && file.size() > 0;
 }
 
 // Told by the version text that a kernel's header points to, since ours is named like any other.
@@ -50,9 +51,7 @@ outcome installbootloader(frontend &ui, const toolpaths &tools, runflags &flags,
 
 bool haskernel(const targetinfo &target, const defaultentry &entry, const bootentrylist &extraentries)
 {
-    // A module of the image's loader, such as a submenu or "boot from hard disk", is no kernel.
     return isontarget(target, entry.kernelfile) ||
-           std::any_of(extraentries.begin(), extraentries.end(), [&](const bootentry &extra) {
-               return !extra.kernel.endsWith(".c32") && isontarget(target, extra.kernel);
-           });
+           std::any_of(extraentries.begin(), extraentries.end(),
+                       [&](const bootentry &extra) { return isontarget(target, extra.kernel); });
 }

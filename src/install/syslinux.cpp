@@ -10,6 +10,8 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
+
 namespace {
 
 outcome writeinstaller(const QString &resource, const QString &path)
@@ -124,7 +126,7 @@ QString syslinuxmenu(const defaultentry &entry, const bootentrylist &extraentrie
 outcome adaptimagecfg(frontend &ui, runflags &flags, const QString &targetdir, const QString &cfgfile,
                       bool useextlinux)
 {
-    const QString folder = cfgfile.left(cfgfile.lastIndexOf('/') + 1);
+    const QString folder = folderof(cfgfile);
     const QString directory = targetdir + folder;
     if (!liesinside(targetdir, directory))
         return cannotwrite(targetdir + cfgfile, {});
@@ -133,7 +135,9 @@ outcome adaptimagecfg(frontend &ui, runflags &flags, const QString &targetdir, c
 
     // The image's graphical menu module belongs to its own release of the loader, not to ours.
     const auto usemenumodule = [&](const QString &path) {
-        static const QRegularExpression vesamenu(R"(\S{0,}vesamenu.c32)");
+        static const QRegularExpression vesamenu(R"((?<!\S)\S*vesamenu.c32)");
+        if (QFileInfo(path).size() > largestmenu)
+            return cannotread(path, qt_error_string(EFBIG));
         return regexreplacefile(path, vesamenu, '/' + folder + "menu.c32");
     };
     const QString syslinuxcfg = directory + "syslinux.cfg";

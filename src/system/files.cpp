@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QSemaphore>
+#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
@@ -75,6 +76,11 @@ outcome cannotremove(const QString &path, const QString &detail)
 outcome emptyfile(const QString &path)
 {
     return cannotread(path, uitext::tr("The file is too small: %1").arg(sizetotext(0)));
+}
+
+QString folderof(const QString &path)
+{
+    return path.left(path.lastIndexOf('/') + 1);
 }
 
 bool pathexists(const QString &path)
@@ -272,12 +278,16 @@ outcome regexreplacefile(const QString &path, const QRegularExpression &pattern,
 
 QStringList makepathtree(const QString &base, const QStringList &directories)
 {
-    const QDir basedir(base);
     QStringList created;
+    QSet<QString> fresh; // what was made just now holds no link yet
     for (const QString &directory : directories) {
         keeppainting();
-        if (liesinside(base, base + '/' + directory) && basedir.mkdir("./" + directory))
+        const QString path = base + '/' + directory;
+        const bool inside = fresh.contains(folderof(path)) || liesinside(base, path);
+        if (inside && ::mkdir(QFile::encodeName(path), ACCESSPERMS) == 0) {
             created << directory;
+            fresh.insert(path + '/');
+        }
     }
     return created;
 }

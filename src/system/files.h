@@ -19,6 +19,9 @@ outcome cannotcopy(const QString &source, const QString &destination, const QStr
 outcome cannotremove(const QString &path, const QString &detail = lasterror());
 outcome emptyfile(const QString &path);
 
+// The path up to and with its last "/"; empty if it has none.
+QString folderof(const QString &path);
+
 // Unlike QFile::exists, true for a dangling link too.
 bool pathexists(const QString &path);
 

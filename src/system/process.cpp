@@ -32,19 +32,23 @@ public:
     processresult progoutput;
 
 protected:
-    virtual void feed(QProcess & /*process*/) {}
+    virtual void attend(QProcess & /*process*/) {}
 
     void run() override
     {
         QProcess process;
         // Some programs put their questions to the terminal itself, so they get none.
         process.setChildProcessModifier([] { ::setsid(); });
+        // Without this the C library looks at that file again for every date that a program prints.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TZ", environment.value("TZ", ":/etc/localtime"));
+        process.setProcessEnvironment(environment);
         process.start(progpath, progargs);
         if (!process.waitForStarted(-1)) {
             progoutput.errors = progpath + ": " + process.errorString();
             return;
         }
-        feed(process);
+        attend(process);
         process.closeWriteChannel();
         if (watcher)
             watch(process);
@@ -99,7 +103,25 @@ public:
     QString proginput;
 
 protected:
-    void feed(QProcess &process) override { process.write(proginput.toLatin1().constData()); }
+    void attend(QProcess &process) override { process.write(proginput.toLatin1().constData()); }
+};
+
+class outputreaderT : public callexternappT {
+public:
+    qint64 mostbytes = 0;
+    QByteArray bytes;
+
+protected:
+    void attend(QProcess &process) override
+    {
+        process.closeWriteChannel();
+        while (process.bytesAvailable() <= mostbytes && process.waitForReadyRead(-1)) {
+        }
+        if (process.bytesAvailable() > mostbytes)
+            process.kill();
+        else
+            bytes = process.readAll();
+    }
 };
 
 processresult runprogram(callexternappT &worker, const QString &program, const QStringList &arguments)
@@ -138,6 +160,13 @@ processresult watchexternapp(const QString &program, const QStringList &argument
     callexternappT worker;
     worker.watcher = watcher;
     return runprogram(worker, program, arguments);
+}
+
+QByteArray readexternapp(const QString &program, const QStringList &arguments, qint64 mostbytes)
+{
+    outputreaderT worker;
+    worker.mostbytes = mostbytes;
+    return runprogram(worker, program, arguments).succeeded() ? worker.bytes : QByteArray();
 }
 
 void stopwatchedapps()

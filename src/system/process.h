@@ -30,6 +30,9 @@ using linewatcher = std::function<void(const QString &line)>;
 processresult watchexternapp(const QString &program, const QStringList &arguments,
                              const linewatcher &watcher);
 
+// The output as bytes. Nothing if the program fails or prints more than `mostbytes`, where it is cut off.
+QByteArray readexternapp(const QString &program, const QStringList &arguments, qint64 mostbytes);
+
 // Kills the watched programs and waits until they are gone.
 void stopwatchedapps();
 

@@ -238,18 +238,52 @@ private slots:
         QCOMPARE(found.unwritten, QStringList());
     }
 
+    void nothingiswrittenthroughalinkmember_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::newRow("plain") << "link";
+        QTest::newRow("no name that 7-Zip could be told") << "$'a\\nb'";
+    }
+
     void nothingiswrittenthroughalinkmember()
     {
+        QFETCH(QString, link);
         flags.overwriteall = true;
-        VERIFY_DONE(extract("ln -s $PWD/outside link; tar -cf image link tree; rm link; mkdir link;"
-                            "echo theirs >link/victim; tar -rf image link/victim"));
+        VERIFY_DONE(extract("l=" + link +
+                            R"(; ln -s $PWD/outside "$l"; tar -cf image "$l" tree; rm "$l"; mkdir "$l";)"
+                            R"(echo theirs >"$l/victim"; tar -rf image "$l/victim")"));
         QCOMPARE(treeof("drive").filter("@"), QStringList());
+    }
+
+    void thedefaultentrysfiles_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("kernel"); // its first byte, or the failure
+        const auto row = [](const char *name, const QString &change, const QString &kernel) {
+            QTest::newRow(name) << change << kernel;
+        };
+        row("as the entry says", "mkdir a; yes | head -c 700000 >a/vmlinuz", "k");
+        row("by name for an empty file", "mv casper/vmlinuz bzImage; touch casper/vmlinuz", "k");
+        row("an empty kernel", ": >casper/vmlinuz", "Could not read casper/vmlinuz.");
+        row("an empty initrd", ": >casper/initrd.lz", "Could not read casper/initrd.lz.");
+        row("no room for the menu",
+            "mount -t tmpfs -o size=8k full ../scratch; seq 9999 >>isolinux/isolinux.cfg",
+            "Could not copy isolinux/isolinux.cfg to /tmp/.");
+    }
+
+    void thedefaultentrysfiles()
+    {
+        QFETCH(QString, change);
+        const outcome done = extract("(cd tree; " + change + "); " + iso);
+        QTEST(done ? QString(contentsof("drive/brvkern").left(1)) : done.message, "kernel");
     }
 
     void hardlinksbecomecopies()
     {
-        VERIFY_DONE(extract("ln tree/casper/initrd.lz tree/a.dat; tar -C tree --sort=name -cf image ."));
-        QCOMPARE(found.unwritten, QStringList());
+        VERIFY_DONE(
+            extract("ln tree/casper/initrd.lz tree/a.dat; ln -s /etc tree/link; ln -P tree/link tree/twin;"
+                    "tar -C tree --sort=name -cf image ."));
+        QCOMPARE(found.unwritten + treeof("drive").filter("twin"), QStringList());
         for (const char *copy : {"drive/a.dat", "drive/casper/initrd.lz", "drive/brvinit"})
             QCOMPARE(contentsof(copy), QByteArray(200000, 'i'));
     }

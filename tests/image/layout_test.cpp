@@ -41,6 +41,8 @@ private slots:
                                                                                      << "linux-initrd.gz";
         QTest::newRow("vmlinuz.txt linux.deb") << "linux.deb"
                                                << "";
+        QTest::newRow("kernel-firmware.rpm boot/efi.img efiboot.img intel-ucode.img") << ""
+                                                                                      << "";
     }
 
     void bootfiles()

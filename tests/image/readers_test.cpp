@@ -9,19 +9,23 @@
 
 namespace {
 
-// An image written as text: a line "== path" begins each file.
+// An image written as text: a line "== path" begins each file, or "== path -> text" a link. Only a
+// file with "empty" in its name is.
 menucontext imageof(const QString &text)
 {
-    menucontext context{.adaptoptions = [](const QString &options) { return options.trimmed(); },
-                        .kernelfile = "/K",
-                        .initrdfile = "/I"};
+    archivefiles files;
     QHash<QString, QString> contents;
     for (const QString &file : text.split("== ").mid(1)) {
-        context.files << file.section('\n', 0, 0);
-        contents.insert(context.files.last(), file.section('\n', 1));
+        const QStringList head = file.section('\n', 0, 0).split(" -> ");
+        files.append({head[0], head[0].contains("empty") ? 0U : 1U, head.size() > 1, head.value(1)});
+        contents.insert(head[0], file.section('\n', 1));
     }
-    context.readmember = [contents](const QString &member) { return contents.value(member); };
-    return context;
+    return {.files = menufilesof(files),
+            .index = files,
+            .readmember = [contents](const QString &member) { return contents.value(member); },
+            .adaptoptions = [](const QString &options) { return options.trimmed(); },
+            .kernelfile = "/K",
+            .initrdfile = "/I"};
 }
 
 QString shown(const bootentrylist &entries)
@@ -54,7 +58,7 @@ private slots:
         QTest::newRow("syslinux submenu")
             << "== s.cfg\nlabel a\nkernel vesamenu.c32\nappend sub.cfg\nmenu label A\nlabel b\nkernel kb\n"
                "== x/y/sub.cfg\nlabel deep\n== x/SUB.cfg\nlabel sub\nkernel ks\nappend inner"
-            << "A|vesamenu.c32|/I| // sub|ks|/I|inner // b|kb|/I|"
+            << "A|/K|/I| // sub|ks|/I|inner // b|kb|/I|"
             << "inner";
         QTest::newRow("syslinux includes in a ring")
             << "== s.cfg\ninclude /d/t.cfg\nappend outer\n== d/t.cfg\ninclude s.cfg\ninclude t.cfg\nlabel t"
@@ -64,12 +68,13 @@ private slots:
             << "== grub.cfg\nmenuentry \"One\" --class x {\nlinux /k1\ninitrd /i1 /i2\n}\nmenuentry 'single' "
                "{\n"
                "linux16 /no a\nlinux /k2 a initrd=/x b\n}\nmenuentry \"cut # off\" {"
-            << "One --class x|/k1|/i1| // Untitled Entry Grub 1|/k2|/I|a  b"
+            << "One|/k1|/i1| // single|/k2|/I|a  b // cut # off|/K|/I|"
             << "a  b";
-        QTest::newRow("GRUB 2 variables") << "== grub.cfg\nset a = \"x y\" dropped\nset b=${a}z\nSET "
-                                             "c=no\nset d=\"\"\nlinux /k ${a} ${b} ${c} $a ${d}"
-                                          << "Untitled Entry Grub 0|/k|/I|x y x ${c} $a \"\""
-                                          << "x y x ${c} $a \"\"";
+        QTest::newRow("GRUB 2 variables")
+            << "== grub.cfg\nset a = \"x y\" dropped\nset b='${a}'z\nSET c=no\nset d=\"\"\ne=f=g\n"
+               "linux /k ${a} [${c}$c${d}] $e findiso=\"${iso_path}\" '$a' \\$a"
+            << "Untitled Entry Grub 0|/k|/I|x y [] f=g findiso= '$a' \\$a"
+            << "x y [] f=g findiso= '$a' \\$a";
         QTest::newRow("GRUB 2 includes")
             << "== grub.cfg\nsource /boot/more.cfg\nconfigfile grub.cfg\nmenuentry \"Own\" {\nlinux /k ${v}\n"
                "== boot/more.cfg\nset v=late\nmenuentry \"More\" {\nlinux /m first"
@@ -87,13 +92,13 @@ private slots:
         QFETCH(QString, image);
         menucontext context = imageof(image);
         const QString name = context.files.first();
-        const QString text = context.read(name);
+        const QString text = context.readmember(name);
         if (name == "menu.lst") {
             QTEST(shown(grubentries(text, context)), "entries");
-            QTEST(grubkerneloptions(text, context), "options");
+            QTEST(grubkerneloptions(text, context).options, "options");
         } else {
             const bool grub = name == "grub.cfg";
-            QTEST((grub ? grub2options : syslinuxoptions)(text, context, {name}), "options");
+            QTEST((grub ? grub2options : syslinuxoptions)(text, context, {name}).options, "options");
             QTEST(shown((grub ? grub2entries : syslinuxentries)(text, context, {name})), "entries");
         }
     }
@@ -133,8 +138,67 @@ private slots:
         QFETCH(QString, image);
         QFETCH(QString, topdir);
         menucontext context = imageof(image);
-        QTEST(imagebootoptions(context), "options");
-        QTEST(shown(imagebootentries(context, topdir)), "entries");
+        context.topdir = topdir;
+        QTEST(imagebootoptions(context).options, "options");
+        QTEST(shown(imagebootentries(context)), "entries");
+    }
+
+    // The default entry comes first, with members' paths.
+    void menusastheyare_data()
+    {
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QString>("menu");
+        const auto row = [](const char *name, const QString &image, const QString &menu) {
+            QTest::newRow(name) << image + "\n== k\n== i\n== k2\n== ucode.cpio\n== chain.c32\n" << menu;
+        };
+        row("options before their kernel",
+            "== isolinux.cfg\nlabel m\nkernel k2\nlabel a\nappend x\nlinux k\ninitrd i",
+            "a|k|i|x // m|/k2|/I| // a|/k|/i|x");
+        row("names count from the menu's folder",
+            "== a/linux\n== a/txt.cfg\nappend wrong\n== b/c/linux\n== b/c/isolinux.cfg\ninclude txt.cfg\n"
+            "== b/c/txt.cfg\nlabel a\nkernel linux\nappend initrd=../../i x",
+            "a|b/c/linux|i|x // a|/b/c/linux|/i|x");
+        row("a submenu's label",
+            "== isolinux.cfg\nlabel a\nlinux k\nappend x\nmenu begin\nmenu label Tools\n"
+            "label b\nmenu label B\nlinux k2\nmenu end",
+            "a|k||x // a|/k|/I|x // B|/k2|/I|");
+        row("a config line",
+            "== isolinux.cfg\nlabel c\nconfig d/more.cfg\nappend ../../\n"
+            "== d/more.cfg\nlabel a\nlinux /k\nappend ip=${server}",
+            "a|k||ip=${server} // a|/k|/I|ip=${server}");
+        row("modules",
+            "== isolinux.cfg\nlabel s\ncom32 ifcpu64.c32\nappend m64 -- m32\nlabel g\nappend ntldr=/grldr\n"
+            "kernel chain.c32\nlabel a\nkernel k\nappend x",
+            "a|k||x // a|/k|/I|x");
+        row("a menu for network boots",
+            "== isolinux.cfg\nlabel s\ncom32 whichsys.c32\nappend -pxe- net -iso- cd\n"
+            "label net\nconfig net.cfg\nlabel cd\nlinux k\nappend x\n== net.cfg\nlabel n\nlinux k\nappend "
+            "nfs",
+            "cd|k||x // cd|/k|/I|x");
+        row("microcode",
+            "== isolinux.cfg\nlabel a\nkernel k\nappend initrd=ucode.cpio,i x\nlabel b\nkernel k\n"
+            "initrd ucode.cpio,i\n== grub.cfg\nmenuentry c {\nlinux ($root)/k\ninitrd /ucode.cpio /i\n}",
+            "a|k|i|x // a|/k|/i|x // b|/k|/i| // c|/k|/i|");
+        row("entries that start nothing",
+            "== isolinux.cfg\nlabel Disk\nlocalboot 0x80\nappend -\nlabel a\nkernel k\nappend x\ntext help\n"
+            "Linux as usual\nendtext\nlabel Back..\nmenu exit\n== grub.cfg\nmenuentry Reboot {\nreboot\n}",
+            "a|k||x // a|/k|/I|x");
+        row("GRUB 2 titles",
+            "== grub.cfg\nmenuentry --hotkey=g 'It'\\''s {g}' {\nlinux /k x\n}\n"
+            "menuentry --class a \"A \\\"b\\\"\" --hotkey c $id 'd' {\nlinux /k2\n}",
+            "It's {g}|k||x // It's {g}|/k|/I|x // A \"b\"|/k2|/I|");
+        row("links and empty files",
+            "== b/vmlinuz -> ../k\n== empty\n== isolinux.cfg\nlabel a\nkernel b/vmlinuz\n"
+            "initrd empty",
+            "|b/vmlinuz|empty| // a|/k|/I|");
+    }
+
+    void menusastheyare()
+    {
+        QFETCH(QString, image);
+        menucontext context = imageof(image);
+        const bootentrylist first{imagebootoptions(context)};
+        QTEST(shown(first + imagebootentries(context)), "menu");
     }
 
     // Unbounded, the includes would take 20^30 reads and the variable 2^100 characters.
@@ -146,7 +210,7 @@ private slots:
             image +=
                 QString("== f%1.cfg\n").arg(level) + QString("source f%1.cfg\n").arg(level + 1).repeated(20);
         menucontext context = imageof(image);
-        QCOMPARE(imagebootoptions(context), "");
+        QCOMPARE(imagebootoptions(context).options, "");
         QVERIFY(context.grubvars["v"].size() <= longestline);
     }
 
@@ -216,21 +280,33 @@ private slots:
         QCOMPARE(cfgfileoptions("missing"), "");
     }
 
+    void anowncfgmustbootsomething_data()
+    {
+        QTest::addColumn<bool>("boots");
+        QTest::newRow("label a\nLINUX vmlinuz\nappend initrd=a,/b") << true;
+        QTest::newRow("label a\nLINUX vmlinuz\nappend initrd=a,/missing") << false;
+        QTest::newRow("label disk\ncom32 chain.c32 hd0") << false;
+        QTest::newRow("label a\nkernel vmlinuz\ntext help\nInitrd and kernel are copied.\nendtext") << true;
+        QTest::newRow("label vmlinuz\nappend initrd=a") << true;
+        QTest::newRow("label vmlinuz\nlocalboot 0x80") << false;
+        QTest::newRow("label a\nkernel empty") << false;
+        QTest::newRow("label a\nkernel vmlinuz\ninitrd empty") << false;
+        QTest::newRow("label a\nkernel /../../../../etc/passwd") << false;
+        QTest::newRow("label a\nkernel /away/passwd") << false;
+        QTest::newRow("include /../host.cfg") << false;
+    }
+
     void anowncfgmustbootsomething()
     {
-        const QString drive = enterfreshdir();
-        put("syslinux/syslinux.cfg", "default menu.c32\ninclude syslinux.cfg\nconfig /cd/main.cfg /cd/");
-        put("syslinux/menu.c32", {});
-        put("cd/main.cfg", "menu include more.cfg");
-        put("cd/more.cfg", "label a\nLINUX vmlinuz\nappend initrd=a,/b\ntext help\nBoot the "
-                           "system\nendtext\nlabel disk\ncom32 chain.c32 hd0");
-        put("cd/chain.c32", {});
-        put("cd/a", {});
-        QVERIFY(!owncfgboots(drive, "syslinux/syslinux.cfg"));
-        put("cd/vmlinuz", {});
-        QVERIFY(!owncfgboots(drive, "syslinux/syslinux.cfg"));
-        put("b", {});
-        QVERIFY(owncfgboots(drive, "syslinux/syslinux.cfg"));
+        const QString drive = enterfreshdir() + "drive/";
+        put("host.cfg", "label a\nkernel /b");
+        put("drive/syslinux/syslinux.cfg",
+            "default menu.c32\ninclude syslinux.cfg\nconfig /cd/main.cfg /cd/");
+        put("drive/cd/main.cfg", "menu include more.cfg");
+        put("drive/cd/more.cfg", QTest::currentDataTag());
+        shell("cd drive; ln -s /etc away; touch cd/empty; echo x | tee syslinux/menu.c32 "
+              "cd/{chain.c32,a,vmlinuz} b");
+        QTEST(owncfgboots(drive, "syslinux/syslinux.cfg"), "boots");
     }
 };
 

@@ -30,7 +30,8 @@ private slots:
 
     void themenunamesonlyinitrdsthatexist()
     {
-        put("drive/a/initrd", {});
+        put("drive/a/initrd", "data");
+        put("drive/brvinit", {});
         put("drive/extlinux.conf", "from an earlier installation");
         const imagefacts found{.extraentries = {{"/a/kernel", "/a/initrd", "^Try %1 %2", "x=%3"},
                                                 {"/b/kernel", "/brvinit", "Bare", ""}}};

@@ -23,6 +23,23 @@ CFG
 ownimage ownfat syslinux/syslinux.cfg
 ownimage ownext isolinux.cfg
 
+# A live system beside an installer, whose files come first by their names.
+put beside/live/vmlinuz <"$kernel"
+put beside/live/initrd.img <marker.img
+head -c 1M /dev/zero | put beside/install/vmlinuz
+head -c 1M /dev/zero | put beside/install/gtk/initrd.gz
+put beside/isolinux/isolinux.cfg <<<$'include menu.cfg\ndefault vesamenu.c32'
+put beside/isolinux/menu.cfg <<<$'include live.cfg\ninclude install.cfg'
+put beside/isolinux/live.cfg <<CFG
+label live-amd64
+  menu label ^Live system (amd64)
+  linux /live/vmlinuz
+  initrd /live/initrd.img
+  append boot=live components console=ttyS0 quiet
+CFG
+put beside/isolinux/install.cfg <<<$'label install\nlinux /install/vmlinuz\ninitrd /install/gtk/initrd.gz\nappend vga=788'
+makeiso beside
+
 # installon NAME OPTION...
 installon() {
     plugin "$1"
@@ -56,6 +73,7 @@ imagesonext() {
 
 others() {
     installon ownfat isofile=ownfat.iso
+    installon beside isofile=beside.iso
     installon custom method=custom "kernelfile=$kernel" initrdfile=marker.img "kernelopts=console=ttyS0 quiet a=b=c"
     installon floppy imgfile=floppy.img
 }
@@ -64,7 +82,7 @@ guest() {
     case $1 in
     images) inguest images isofat ;;
     imagesonext) inguest imagesonext isoext ownext ;;
-    others) inguest others ownfat custom floppy ;;
+    others) inguest others ownfat beside custom floppy ;;
     esac
 }
 
@@ -85,7 +103,7 @@ unharmed() {
     fi
 }
 
-drives=(isofat isoext ownfat ownext custom floppy)
+drives=(isofat beside isoext ownfat ownext custom floppy)
 for name in "${drives[@]}"; do
     makedrive "$name" "$([[ $name = *ext ]] && echo ext4 || echo vfat)"
     head -c 1M "$name.disk" >"$name.before"
@@ -96,6 +114,7 @@ sidebyside boots "${drives[@]}"
 
 holds isofat.serial "quiet root=live:UUID=$(cat isofat.uuid) persistent END"
 holds isoext.serial "BOOT_IMAGE=/brvkern initrd=/brvinit console=ttyS0"
+holds beside.serial "initrd=/brvinit boot=live components console=ttyS0 quiet END"
 holds ownfat.serial from=ownfat
 holds ownext.serial from=ownext
 holds custom.serial "console=ttyS0 quiet a=b=c END"

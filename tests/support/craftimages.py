@@ -1,0 +1,27 @@
+"""Makes, in the current folder, small archives that are meant to be costly to read."""
+import zipfile
+
+KERNEL = {"vmlinuz": b"k" * 700000}
+
+
+def craft(name, members):
+    with zipfile.ZipFile(name + ".zip", "w", zipfile.ZIP_DEFLATED) as archive:
+        for path, data in {**KERNEL, **members}.items():
+            archive.writestr(path, data)
+
+
+craft("deep", {"d/" * 3000 + "file": "x"})
+craft("variables", {"grub.cfg": "set v=" + "x" * 8000 + "\n" + "linux a ${v}\n" * 79000})
+craft("includes", {"a/isolinux.cfg": "include no.cfg\n" * 69000, **{f"b/{i}.cfg": "" for i in range(8000)}})
+craft("labels", {"a/isolinux.cfg": "kernel vmlinuz\nappend archisolabel=\n" * 5000})
+craft("owncfg", {"syslinux.cfg": "label vmlinuz\n" + "x\n" * 10000000})
+craft("ownline", {"syslinux.cfg": "label vmlinuz\n" + "vesamenu" * 130000 + " 2"})
+
+craft("link", {})
+with zipfile.ZipFile("link.zip", "a", zipfile.ZIP_DEFLATED, compresslevel=1) as archive:
+    link = zipfile.ZipInfo("twice")
+    link.external_attr = 0o120777 << 16
+    archive.writestr(link, "vmlinuz")
+    with archive.open("twice", "w") as member:
+        for _ in range(1000):
+            member.write(bytes(1000000))
