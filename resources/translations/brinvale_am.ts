@@ -648,6 +648,30 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>የዲስክ ምስሉ ያልተሟላ፣ የተበላሸ ወይም የተመሰጠረ ሊሆን ይችላል። እንደገና ያውርዱት ወይም ሌላ ይምረጡ።</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 ይህ ስርዓት እየሠራበት ባለው ዲስክ ላይ ይገኛል። ሌላ ድራይቭ ይምረጡ።</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>ሌላ ድራይቭ ይምረጡ፤ ወይም ፋይሎችዎን ከዚህ ድራይቭ ወደ ሌላ ቦታ ቀድተው ድራይቩን በMBR ክፍልፋይ ሰንጠረዥ እና በFAT32 ክፍልፋይ እንደ አዲስ ያዘጋጁት።</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>%1 የ%2 ዓይነት የፋይል ስርዓት አለው፤ የሚያስፈልገው ግን FAT32፣ ext2፣ ext3 ወይም ext4 ነው።</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>ተዛማጅ ፋይል ያለው መስተዋት አገልጋይ (mirror) የለም።</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>ለዚህ ግቤት የሚታወቅ አገልጋይ የለም።</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>%1ን ሙሉ በሙሉ ማስወገድ አልተቻለም። ድጋሚ ለመሞከር እንደገና ያስጀምሩት።</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>ጭነቱን ሳያስወግዱ %1ን ለመጠቀም ፋይሉን %2 ይሰርዙ።</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>የተጫኑት ፋይሎች በ/boot ውስጥ አልተገኙም። /boot ራሱን የቻለ ክፍልፋይ ከሆነ ያያይዙት (mount) እና %1ን እንደገና ያስጀምሩ።</translation>
     </message>
 </context>
 </TS>

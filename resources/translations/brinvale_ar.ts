@@ -648,6 +648,30 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>قد تكون الصورة ناقصة أو تالفة أو مشفّرة. نزّلها مجددًا، أو اختر صورة أخرى.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>يقع %1 على القرص الذي يعمل منه هذا النظام. اختر قرصًا آخر.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>اختر قرصًا آخر، أو انسخ ملفاتك من هذا القرص إلى مكان آخر ثم أعد تهيئته بجدول أقسام من نوع MBR وقسم من نوع FAT32.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>يحتوي %1 على نظام ملفات من نوع %2، لكن المطلوب FAT32 أو ext2 أو ext3 أو ext4.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>لا يوجد ملف مطابق على أي خادم مرآة.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>لا يوجد خادم معروف لهذه المُدخلة.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>تعذّرت إزالة %1 بالكامل. شغّله مجددًا لإعادة المحاولة.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>لاستخدام %1 دون إزالة التثبيت، احذف الملف %2.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>لم يُعثر على الملفات المثبّتة في /boot. إن كان /boot قسمًا مستقلًا، فضُمّه ثم شغّل %1 مجددًا.</translation>
     </message>
 </context>
 </TS>

@@ -648,6 +648,30 @@ Instala&apos;l paquete «%3» o l&apos;equivalente de la to distribución.</tran
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>La imaxe pue tar incompleta, dañada o cifrada. Báxala otra vuelta o escueyi otra.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 ta nel discu dende&apos;l que s&apos;executa esti sistema. Escueyi otra unidá.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>Escueyi otra unidá, o copia los tos ficheros d&apos;esta a otru llugar y vuelvi preparala con una tabla de particiones MBR y una partición FAT32.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>%1 tien un sistema de ficheros de tipu %2, pero fai falta FAT32, ext2, ext3 o ext4.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>Nengún sirvidor espeyu tien un ficheru que concase.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>Nun se conoz nengún sirvidor pa esta entrada.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Instala&apos;l paquete «%3» o l&apos;equivalente de la to distribución.</tran
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>Nun se pudo desaniciar %1 dafechu. Anícialu otra vuelta pa volver tentalo.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>Pa usar %1 ensin desaniciar la instalación, desanicia&apos;l ficheru %2.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>Nun s&apos;atoparon los ficheros instalaos en /boot. Si /boot ye una partición aparte, móntala y anicia %1 otra vuelta.</translation>
     </message>
 </context>
 </TS>

@@ -648,6 +648,30 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>Магчыма, вобраз няпоўны, пашкоджаны або зашыфраваны. Спампуйце яго зноў або выберыце іншы.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 знаходзіцца на дыску, з якога працуе гэтая сістэма. Выберыце іншы дыск.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>Выберыце іншы дыск або скапіруйце свае файлы з гэтага ў іншае месца і падрыхтуйце яго нанова, стварыўшы табліцу раздзелаў MBR і раздзел FAT32.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>%1 мае файлавую сістэму тыпу %2, а патрэбна FAT32, ext2, ext3 або ext4.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>Ні на адным люстэрку няма адпаведнага файла.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>Для гэтага пункта няма вядомых сервераў.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>Не ўдалося цалкам выдаліць %1. Запусціце праграму зноў, каб паўтарыць спробу.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>Каб карыстацца %1 без выдалення ўсталяванай версіі, выдаліце файл %2.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>Усталяваныя файлы не знойдзены ў /boot. Калі /boot з’яўляецца асобным раздзелам, прымантуйце яго і запусціце %1 зноў.</translation>
     </message>
 </context>
 </TS>

@@ -648,6 +648,30 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>Образът може да е непълен, повреден или шифрован. Изтеглете го отново или изберете друг.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 се намира на диска, от който работи тази система. Изберете друго устройство.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>Изберете друго устройство или копирайте файловете си от това на друго място и го подгответе наново с таблица на дяловете MBR и дял FAT32.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>%1 има файлова система от тип %2, а е необходима FAT32, ext2, ext3 или ext4.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>На нито един огледален сървър няма съответстващ файл.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>Няма известен сървър за този запис.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>Програмата %1 не можа да бъде премахната напълно. Стартирайте я отново за нов опит.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>За да използвате %1, без да премахвате инсталацията, изтрийте файла %2.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>Инсталираните файлове не са намерени в /boot. Ако /boot е отделен дял, монтирайте го и стартирайте %1 отново.</translation>
     </message>
 </context>
 </TS>

@@ -648,6 +648,30 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>ইমেজটি অসম্পূর্ণ, ক্ষতিগ্রস্ত বা এনক্রিপ্ট করা হতে পারে। এটি আবার ডাউনলোড করুন, অথবা অন্য একটি নির্বাচন করুন।</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>এই সিস্টেম যে ডিস্ক থেকে চলছে, %1 সেই ডিস্কেই রয়েছে। অন্য একটি ড্রাইভ নির্বাচন করুন।</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>অন্য একটি ড্রাইভ নির্বাচন করুন, অথবা এই ড্রাইভ থেকে আপনার ফাইলগুলো অন্যত্র কপি করে ড্রাইভটি MBR পার্টিশন টেবিল ও একটি FAT32 পার্টিশন দিয়ে নতুন করে প্রস্তুত করুন।</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>%1-এ %2 ধরনের ফাইল সিস্টেম আছে, কিন্তু FAT32, ext2, ext3 বা ext4 প্রয়োজন।</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>কোনো মিররেই মিলে যায় এমন ফাইল নেই।</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>এই এন্ট্রির জন্য কোনো সার্ভার জানা নেই।</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>%1 পুরোপুরি অপসারণ করা যায়নি। আরেকবার চেষ্টা করতে এটি আবার চালু করুন।</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>ইনস্টলেশন অপসারণ না করে %1 ব্যবহার করতে %2 ফাইলটি মুছে ফেলুন।</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>ইনস্টল করা ফাইলগুলো /boot-এ পাওয়া যায়নি। /boot আলাদা পার্টিশন হলে সেটি মাউন্ট করে %1 আবার চালু করুন।</translation>
     </message>
 </context>
 </TS>

@@ -648,6 +648,30 @@ Instal·leu el paquet «%3» o l&apos;equivalent de la vostra distribució.</tra
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>Pot ser que la imatge estigui incompleta, malmesa o xifrada. Torneu-la a baixar o trieu-ne una altra.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 es troba al disc des del qual s&apos;executa aquest sistema. Trieu una altra unitat.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>Trieu una altra unitat, o copieu els fitxers d&apos;aquesta a un altre lloc i torneu-la a preparar amb una taula de particions MBR i una partició FAT32.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>%1 té un sistema de fitxers de tipus %2, però cal FAT32, ext2, ext3 o ext4.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>Cap rèplica no té un fitxer coincident.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>No es coneix cap servidor per a aquesta entrada.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Instal·leu el paquet «%3» o l&apos;equivalent de la vostra distribució.</tra
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>No s&apos;ha pogut suprimir completament el %1. Inicieu-lo de nou per a tornar-ho a provar.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>Per a utilitzar el %1 sense eliminar la instal·lació, suprimiu el fitxer %2.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>No s&apos;han trobat els fitxers instal·lats a /boot. Si /boot és una partició separada, munteu-la i torneu a iniciar el %1.</translation>
     </message>
 </context>
 </TS>

@@ -648,6 +648,30 @@ Nainstalujte balíček „%3“ nebo jeho obdobu ze své distribuce.</translatio
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>Obraz může být neúplný, poškozený nebo šifrovaný. Stáhněte jej znovu, nebo vyberte jiný.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 se nachází na disku, ze kterého běží tento systém. Vyberte jiný disk.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>Vyberte jiný disk, nebo si z tohoto zkopírujte soubory jinam a připravte jej znovu s tabulkou oddílů MBR a oddílem FAT32.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>%1 obsahuje souborový systém typu %2, je však potřeba FAT32, ext2, ext3 nebo ext4.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>Na žádném zrcadle není odpovídající soubor.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>Pro tuto položku není znám žádný server.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Nainstalujte balíček „%3“ nebo jeho obdobu ze své distribuce.</translatio
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>Program %1 se nepodařilo úplně odstranit. Pro další pokus jej spusťte znovu.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>Chcete-li používat %1 bez odstranění instalace, smažte soubor %2.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>Nainstalované soubory nebyly v /boot nalezeny. Pokud je /boot samostatný oddíl, připojte jej a spusťte %1 znovu.</translation>
     </message>
 </context>
 </TS>

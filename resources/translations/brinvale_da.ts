@@ -648,6 +648,30 @@ Installér pakken &quot;%3&quot; eller den tilsvarende pakke i din distribution.
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>Diskaftrykket kan være ufuldstændigt, beskadiget eller krypteret. Hent det igen, eller vælg et andet.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 ligger på den disk, som dette system kører fra. Vælg et andet drev.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>Vælg et andet drev, eller kopiér dine filer fra dette drev til et andet sted, og sæt det op på ny med en MBR-partitionstabel og en FAT32-partition.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>%1 har et filsystem af typen %2, men der kræves FAT32, ext2, ext3 eller ext4.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>Ingen spejlserver har en matchende fil.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>Der er ingen kendt server for dette punkt.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Installér pakken &quot;%3&quot; eller den tilsvarende pakke i din distribution.
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>%1 kunne ikke fjernes helt. Start programmet igen for at prøve en gang til.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>Hvis du vil bruge %1 uden at fjerne installationen, skal du slette filen %2.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>De installerede filer blev ikke fundet i /boot. Hvis /boot er en separat partition, skal du montere den og starte %1 igen.</translation>
     </message>
 </context>
 </TS>

@@ -648,6 +648,30 @@ Installieren Sie das Paket „%3“ oder das entsprechende Paket Ihrer Distribut
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>Das Abbild ist möglicherweise unvollständig, beschädigt oder verschlüsselt. Laden Sie es erneut herunter oder wählen Sie ein anderes.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 liegt auf dem Datenträger, von dem dieses System läuft. Wählen Sie ein anderes Laufwerk.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>Wählen Sie ein anderes Laufwerk, oder kopieren Sie Ihre Dateien von diesem an einen anderen Ort und richten Sie es mit einer MBR-Partitionstabelle und einer FAT32-Partition neu ein.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>%1 enthält ein Dateisystem vom Typ %2, benötigt wird aber FAT32, ext2, ext3 oder ext4.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>Kein Spiegelserver hat eine passende Datei.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>Für diesen Eintrag ist kein Server bekannt.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Installieren Sie das Paket „%3“ oder das entsprechende Paket Ihrer Distribut
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>%1 konnte nicht vollständig entfernt werden. Starten Sie das Programm erneut, um es noch einmal zu versuchen.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>Um %1 zu verwenden, ohne die Installation zu entfernen, löschen Sie die Datei %2.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>Die installierten Dateien wurden in /boot nicht gefunden. Falls /boot eine eigene Partition ist, hängen Sie diese ein und starten Sie %1 erneut.</translation>
     </message>
 </context>
 </TS>

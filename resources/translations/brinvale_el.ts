@@ -648,6 +648,30 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>Η εικόνα ίσως είναι ελλιπής, κατεστραμμένη ή κρυπτογραφημένη. Κατεβάστε την ξανά ή επιλέξτε άλλη.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>Το %1 βρίσκεται στον δίσκο από τον οποίο εκτελείται αυτό το σύστημα. Επιλέξτε άλλη μονάδα.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>Επιλέξτε άλλη μονάδα ή αντιγράψτε αλλού τα αρχεία σας από αυτήν και διαμορφώστε την εκ νέου με πίνακα κατατμήσεων MBR και μία κατάτμηση FAT32.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>Το %1 έχει σύστημα αρχείων τύπου %2, αλλά απαιτείται FAT32, ext2, ext3 ή ext4.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>Κανένας κατοπτρικός διακομιστής δεν έχει αντίστοιχο αρχείο.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>Δεν υπάρχει γνωστός διακομιστής για αυτή την καταχώριση.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>Δεν ήταν δυνατή η πλήρης αφαίρεση του %1. Εκκινήστε το ξανά για νέα προσπάθεια.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>Για να χρησιμοποιήσετε το %1 χωρίς να αφαιρέσετε την εγκατάσταση, διαγράψτε το αρχείο %2.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>Τα εγκατεστημένα αρχεία δεν βρέθηκαν στο /boot. Αν το /boot είναι ξεχωριστή κατάτμηση, προσαρτήστε την και εκκινήστε ξανά το %1.</translation>
     </message>
 </context>
 </TS>

@@ -648,6 +648,30 @@ Instalu la pakaĵon “%3” aŭ ĝian ekvivalenton en via distribuaĵo.</transl
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>La diskbildo eble estas nekompleta, difektita aŭ ĉifrita. Elŝutu ĝin denove, aŭ elektu alian.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 troviĝas sur la disko, de kiu ĉi tiu sistemo ruliĝas. Elektu alian diskon.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>Elektu alian diskon, aŭ kopiu viajn dosierojn de ĉi tiu aliloken kaj pretigu ĝin denove kun subdiska tabelo MBR kaj subdisko FAT32.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>%1 havas dosiersistemon de tipo %2, sed necesas FAT32, ext2, ext3 aŭ ext4.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>Neniu spegulo havas kongruan dosieron.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>Neniu servilo estas konata por ĉi tiu ero.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Instalu la pakaĵon “%3” aŭ ĝian ekvivalenton en via distribuaĵo.</transl
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>Ne eblis tute forigi %1. Lanĉu ĝin denove por reprovi.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>Por uzi %1 sen forigi la instalaĵon, forigu la dosieron %2.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>La instalitaj dosieroj ne estis trovitaj en /boot. Se /boot estas aparta subdisko, surmetu ĝin kaj lanĉu %1 denove.</translation>
     </message>
 </context>
 </TS>

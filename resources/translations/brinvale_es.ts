@@ -648,6 +648,30 @@ Instale el paquete «%3» o el equivalente de su distribución.</translation>
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>Puede que la imagen esté incompleta, dañada o cifrada. Descárguela de nuevo o elija otra.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 se encuentra en el disco desde el que se ejecuta este sistema. Elija otra unidad.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>Elija otra unidad, o copie sus archivos de esta a otro lugar y vuelva a prepararla con una tabla de particiones MBR y una partición FAT32.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>%1 tiene un sistema de archivos de tipo %2, pero se necesita FAT32, ext2, ext3 o ext4.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>Ningún servidor espejo tiene un archivo que coincida.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>No se conoce ningún servidor para esta entrada.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Instale el paquete «%3» o el equivalente de su distribución.</translation>
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>No se pudo eliminar %1 por completo. Inícielo de nuevo para volver a intentarlo.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>Para usar %1 sin quitar la instalación, elimine el archivo %2.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>No se encontraron los archivos instalados en /boot. Si /boot es una partición independiente, móntela e inicie %1 de nuevo.</translation>
     </message>
 </context>
 </TS>

@@ -648,6 +648,30 @@ Paigalda pakett „%3“ või oma distributsiooni samaväärne pakett.</translat
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>Tõmmis võib olla poolik, rikutud või krüptitud. Laadi see uuesti alla või vali mõni teine.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 asub kettal, millelt see süsteem töötab. Vali mõni teine ketas.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>Vali mõni teine ketas või kopeeri oma failid sellelt kettalt mujale ning seadista see uuesti MBR-partitsioonitabeli ja FAT32-partitsiooniga.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>Seadmel %1 on failisüsteem tüübiga %2, kuid vaja on failisüsteemi FAT32, ext2, ext3 või ext4.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>Üheski peegelserveris ei ole sobivat faili.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>Selle kirje jaoks ei ole teada ühtegi serverit.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Paigalda pakett „%3“ või oma distributsiooni samaväärne pakett.</translat
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>Programmi %1 ei õnnestunud täielikult eemaldada. Uueks katseks käivita see uuesti.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>Programmi %1 kasutamiseks ilma paigaldust eemaldamata kustuta fail %2.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>Paigaldatud faile ei leitud kataloogist /boot. Kui /boot on eraldi partitsioon, haagi see ja käivita %1 uuesti.</translation>
     </message>
 </context>
 </TS>

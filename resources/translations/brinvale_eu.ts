@@ -648,6 +648,30 @@ Instalatu «%3» paketea edo zure banaketako baliokidea.</translation>
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>Baliteke irudia osatu gabe, hondatuta edo zifratuta egotea. Deskargatu ezazu berriro, edo hautatu beste bat.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 sistema hau exekutatzen ari den diskoan dago. Hautatu beste unitate bat.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>Hautatu beste unitate bat, edo kopiatu unitate honetako fitxategiak beste leku batera eta prestatu ezazu berriro, MBR partizio-taula batekin eta FAT32 partizio batekin.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>%1 gailuak %2 motako fitxategi-sistema du, baina FAT32, ext2, ext3 edo ext4 behar da.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>Ispilu batek ere ez du bat datorren fitxategirik.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>Ez da zerbitzaririk ezagutzen sarrera honetarako.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Instalatu «%3» paketea edo zure banaketako baliokidea.</translation>
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>Ezin izan da %1 guztiz kendu. Abiarazi ezazu berriro, beste saiakera bat egiteko.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>Instalazioa kendu gabe %1 erabiltzeko, ezabatu %2 fitxategia.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>Instalatutako fitxategiak ez dira aurkitu /boot direktorioan. /boot partizio bereizia bada, muntatu ezazu eta abiarazi %1 berriro.</translation>
     </message>
 </context>
 </TS>

@@ -648,6 +648,30 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>ممکن است تصویر ناقص، آسیب‌دیده یا رمزنگاری‌شده باشد. آن را دوباره بارگیری کنید یا تصویر دیگری انتخاب کنید.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>دستگاه %1 روی دیسکی قرار دارد که این سامانه از آن اجرا می‌شود. درایو دیگری انتخاب کنید.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>درایو دیگری انتخاب کنید، یا پرونده‌هایتان را از این درایو به جای دیگری کپی کنید و آن را با جدول پارتیشن MBR و یک پارتیشن FAT32 از نو آماده کنید.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>سامانهٔ پروندهٔ %1 از نوع %2 است، اما FAT32 یا ext2 یا ext3 یا ext4 لازم است.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>هیچ‌یک از آینه‌ها پروندهٔ منطبقی ندارد.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>هیچ کارسازی برای این گزینه شناخته نشده است.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>حذف کامل %1 ممکن نشد. برای تلاش دوباره، آن را از نو اجرا کنید.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>برای استفاده از %1 بدون حذف نسخهٔ نصب‌شده، پروندهٔ %2 را پاک کنید.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>پرونده‌های نصب‌شده در /boot پیدا نشدند. اگر /boot پارتیشنی جداگانه است، آن را سوار کنید و %1 را دوباره اجرا کنید.</translation>
     </message>
 </context>
 </TS>

@@ -648,6 +648,30 @@ Asenna paketti ”%3” tai jakelusi vastaava paketti.</translation>
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>Levykuva voi olla puutteellinen, vioittunut tai salattu. Lataa se uudelleen tai valitse toinen.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 on levyllä, jolta tämä järjestelmä on käynnissä. Valitse toinen asema.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>Valitse toinen asema tai kopioi tiedostosi tältä asemalta muualle ja luo sille uusi MBR-osiotaulu ja FAT32-osio.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>Laitteen %1 tiedostojärjestelmän tyyppi on %2, mutta tarvitaan FAT32, ext2, ext3 tai ext4.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>Yhdelläkään peilipalvelimella ei ole vastaavaa tiedostoa.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>Tälle kohdalle ei ole tiedossa palvelinta.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Asenna paketti ”%3” tai jakelusi vastaava paketti.</translation>
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>Ohjelmaa %1 ei voitu poistaa kokonaan. Yritä uudelleen käynnistämällä se uudestaan.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>Jos haluat käyttää ohjelmaa %1 poistamatta asennusta, poista tiedosto %2.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>Asennettuja tiedostoja ei löytynyt hakemistosta /boot. Jos /boot on oma osionsa, liitä se ja käynnistä %1 uudelleen.</translation>
     </message>
 </context>
 </TS>

@@ -648,6 +648,30 @@ Legg inn pakkan &quot;%3&quot; ella samsvarandi pakka í tíni útgávu.</transl
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>Diskmyndin kann vera ófullfíggjað, skadd ella bronglað. Tak hana niður aftur, ella vel eina aðra.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 liggur á tí diskinum, sum henda skipanin koyrir frá. Vel eitt annað drev.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>Vel eitt annað drev, ella avrita tínar fílur av hesum drevinum til eitt annað stað og set tað upp av nýggjum við eini MBR-diskpartatalvu og einum FAT32-diskparti.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>%1 hevur eina fíluskipan av slagnum %2, men tørvur er á FAT32, ext2, ext3 ella ext4.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>Eingin spegilsambætari hevur eina fílu, ið passar.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>Eingin ambætari er kendur til hetta valið.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Legg inn pakkan &quot;%3&quot; ella samsvarandi pakka í tíni útgávu.</transl
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>Tað bar ikki til at taka %1 heilt burtur. Byrja forritið av nýggjum fyri at royna aftur.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>Fyri at brúka %1 uttan at taka innleggingina burtur skalt tú strika fíluna %2.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>Tær innløgdu fílurnar vórðu ikki funnar í /boot. Um /boot er ein serstakur diskpartur, skalt tú knýta hann at og byrja %1 av nýggjum.</translation>
     </message>
 </context>
 </TS>

@@ -648,6 +648,30 @@ Installez le paquet « %3 » ou son équivalent dans votre distribution.</transl
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>L’image est peut-être incomplète, endommagée ou chiffrée. Téléchargez-la de nouveau ou choisissez-en une autre.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 se trouve sur le disque depuis lequel ce système s’exécute. Choisissez un autre lecteur.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>Choisissez un autre lecteur, ou copiez ailleurs les fichiers de celui-ci, puis réinitialisez-le avec une table de partitions MBR et une partition FAT32.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>%1 contient un système de fichiers de type %2, alors que FAT32, ext2, ext3 ou ext4 est nécessaire.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>Aucun miroir ne propose de fichier correspondant.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>Aucun serveur n’est connu pour cette entrée.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Installez le paquet « %3 » ou son équivalent dans votre distribution.</transl
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>%1 n’a pas pu être entièrement supprimé. Relancez-le pour réessayer.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>Pour utiliser %1 sans retirer l’installation, supprimez le fichier %2.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>Les fichiers installés sont introuvables dans /boot. Si /boot est une partition distincte, montez-la, puis relancez %1.</translation>
     </message>
 </context>
 </TS>

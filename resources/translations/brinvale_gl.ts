@@ -648,6 +648,30 @@ Instale o paquete «%3» ou o equivalente da súa distribución.</translation>
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>Pode que a imaxe estea incompleta, danada ou cifrada. Descárguea de novo ou escolla outra.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 está no disco desde o que se executa este sistema. Escolla outra unidade.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>Escolla outra unidade, ou copie os seus ficheiros desta a outro lugar e prepárea de novo cunha táboa de particións MBR e unha partición FAT32.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>%1 ten un sistema de ficheiros de tipo %2, pero cómpre FAT32, ext2, ext3 ou ext4.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>Ningún servidor espello ten un ficheiro que coincida.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>Non se coñece ningún servidor para esta entrada.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Instale o paquete «%3» ou o equivalente da súa distribución.</translation>
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>Non foi posíbel eliminar %1 por completo. Inícieo outra vez para tentalo de novo.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>Para usar %1 sen retirar a instalación, elimine o ficheiro %2.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>Non se atoparon os ficheiros instalados en /boot. Se /boot é unha partición independente, móntea e inicie %1 outra vez.</translation>
     </message>
 </context>
 </TS>

@@ -648,6 +648,30 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>ייתכן שדמות הכונן חלקית, פגומה או מוצפנת. יש להוריד אותה שוב או לבחור דמות אחרת.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>ההתקן %1 נמצא על הכונן שממנו פועלת מערכת זו. יש לבחור כונן אחר.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>יש לבחור כונן אחר, או להעתיק את הקבצים שלך מכונן זה למקום אחר ולהגדיר אותו מחדש עם טבלת מחיצות מסוג MBR ומחיצת FAT32.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>בהתקן %1 יש מערכת קבצים מסוג %2, אך נדרשת FAT32 או ext2 או ext3 או ext4.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>אין קובץ תואם באף אתר מראה.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>אין שרת ידוע לרשומה זו.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>לא ניתן היה להסיר את %1 לחלוטין. יש להפעיל את התוכנית שוב לניסיון נוסף.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>כדי להשתמש ב־%1 בלי להסיר את ההתקנה, יש למחוק את הקובץ %2.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>הקבצים שהותקנו לא נמצאו בתיקייה /boot. אם /boot היא מחיצה נפרדת, יש לעגן אותה ולהפעיל את %1 שוב.</translation>
     </message>
 </context>
 </TS>

@@ -648,6 +648,30 @@ Instalirajte paket „%3” ili odgovarajući paket svoje distribucije.</transla
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>Slika je možda nepotpuna, oštećena ili šifrirana. Ponovno je preuzmite ili odaberite drugu.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 se nalazi na disku s kojeg je pokrenut ovaj sustav. Odaberite drugi pogon.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>Odaberite drugi pogon ili kopirajte svoje datoteke s ovoga na drugo mjesto pa ga iznova pripremite s particijskom tablicom MBR i particijom FAT32.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>%1 ima datotečni sustav vrste %2, a potreban je FAT32, ext2, ext3 ili ext4.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>Nijedan zrcalni poslužitelj nema odgovarajuću datoteku.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>Za ovu stavku nije poznat nijedan poslužitelj.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Instalirajte paket „%3” ili odgovarajući paket svoje distribucije.</transla
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>Program %1 nije bilo moguće potpuno ukloniti. Ponovno ga pokrenite za novi pokušaj.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>Da biste koristili %1 bez uklanjanja instalacije, izbrišite datoteku %2.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>Instalirane datoteke nisu pronađene u /boot. Ako je /boot zasebna particija, montirajte je i ponovno pokrenite %1.</translation>
     </message>
 </context>
 </TS>

@@ -648,6 +648,30 @@ Telepítse a(z) „%3” csomagot vagy annak a disztribúciójában elérhető m
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>Lehet, hogy a lemezkép hiányos, sérült vagy titkosított. Töltse le újra, vagy válasszon másikat.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>A(z) %1 azon a lemezen van, amelyről ez a rendszer fut. Válasszon másik meghajtót.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>Válasszon másik meghajtót, vagy másolja át erről a fájljait máshová, majd hozzon létre rajta új MBR partíciós táblát és egy FAT32 partíciót.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>A(z) %1 eszközön %2 típusú fájlrendszer van, de FAT32, ext2, ext3 vagy ext4 fájlrendszerre van szükség.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>Egyik tükörkiszolgálón sincs megfelelő fájl.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>Ehhez a bejegyzéshez nincs ismert kiszolgáló.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Telepítse a(z) „%3” csomagot vagy annak a disztribúciójában elérhető m
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>A %1 eltávolítása nem sikerült teljesen. Az újabb próbálkozáshoz indítsa el ismét.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>Ha a telepítés eltávolítása nélkül szeretné használni a %1 programot, törölje a(z) %2 fájlt.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>A telepített fájlok nem találhatók a /boot könyvtárban. Ha a /boot külön partíció, csatolja, majd indítsa el ismét a %1 programot.</translation>
     </message>
 </context>
 </TS>

@@ -648,6 +648,30 @@ Pasang paket &quot;%3&quot; atau padanannya di distribusi Anda.</translation>
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>Citra mungkin tidak lengkap, rusak, atau terenkripsi. Unduh kembali, atau pilih citra lain.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 berada di diska tempat sistem ini berjalan. Pilih kandar lain.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>Pilih kandar lain, atau salin berkas Anda dari kandar ini ke tempat lain, lalu siapkan ulang kandar ini dengan tabel partisi MBR dan sebuah partisi FAT32.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>%1 memiliki sistem berkas bertipe %2, padahal yang diperlukan adalah FAT32, ext2, ext3, atau ext4.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>Tidak ada server cermin yang memiliki berkas yang cocok.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>Tidak ada server yang diketahui untuk entri ini.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Pasang paket &quot;%3&quot; atau padanannya di distribusi Anda.</translation>
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>%1 tidak dapat dihapus sepenuhnya. Jalankan kembali untuk mencoba lagi.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>Untuk menggunakan %1 tanpa mencopot pemasangan, hapus berkas %2.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>Berkas yang terpasang tidak ditemukan di /boot. Jika /boot merupakan partisi tersendiri, kaitkan partisi itu lalu jalankan kembali %1.</translation>
     </message>
 </context>
 </TS>

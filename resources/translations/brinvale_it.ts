@@ -648,6 +648,30 @@ Installare il pacchetto «%3» o l&apos;equivalente della propria distribuzione.
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>L&apos;immagine potrebbe essere incompleta, danneggiata o cifrata. Scaricarla di nuovo o sceglierne un&apos;altra.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 si trova sul disco da cui è in esecuzione questo sistema. Scegliere un&apos;altra unità.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>Scegliere un&apos;altra unità, oppure copiare altrove i file presenti su questa e prepararla da capo con una tabella delle partizioni MBR e una partizione FAT32.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>%1 contiene un file system di tipo %2, ma occorre FAT32, ext2, ext3 o ext4.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>Nessun mirror ha un file corrispondente.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>Non è noto alcun server per questa voce.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Installare il pacchetto «%3» o l&apos;equivalente della propria distribuzione.
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>Impossibile rimuovere completamente %1. Avviarlo di nuovo per riprovare.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>Per usare %1 senza rimuovere l&apos;installazione, eliminare il file %2.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>I file installati non sono stati trovati in /boot. Se /boot è una partizione separata, montarla e avviare di nuovo %1.</translation>
     </message>
 </context>
 </TS>

@@ -648,6 +648,30 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>イメージが不完全か、破損しているか、暗号化されている可能性があります。もう一度ダウンロードするか、別のイメージを選択してください。</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 は、このシステムが動作しているディスク上にあります。別のドライブを選択してください。</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>別のドライブを選択するか、このドライブのファイルを別の場所にコピーしてから、MBR のパーティションテーブルと FAT32 のパーティションを作成し直してください。</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>%1 のファイルシステムは %2 ですが、FAT32、ext2、ext3、ext4 のいずれかが必要です。</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>どのミラーにも該当するファイルがありません。</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>この項目には既知のサーバーがありません。</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>%1 を完全には削除できませんでした。もう一度起動してやり直してください。</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>インストール済みの内容を削除せずに %1 を使用するには、ファイル %2 を削除してください。</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>インストールされたファイルが /boot に見つかりませんでした。/boot が独立したパーティションの場合は、マウントしてから %1 をもう一度起動してください。</translation>
     </message>
 </context>
 </TS>

@@ -648,6 +648,30 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>Atvaizdis gali būti nepilnas, sugadintas arba užšifruotas. Atsisiųskite jį iš naujo arba pasirinkite kitą.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 yra diske, iš kurio veikia ši sistema. Pasirinkite kitą diską.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>Pasirinkite kitą diską arba nusikopijuokite savo failus iš šio disko kitur ir paruoškite jį iš naujo, sukurdami MBR skaidinių lentelę ir FAT32 skaidinį.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>Įrenginyje %1 yra %2 tipo failų sistema, tačiau reikia FAT32, ext2, ext3 arba ext4.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>Nė viename veidrodiniame serveryje nėra tinkamo failo.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>Nežinomas joks šio įrašo serveris.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>Nepavyko visiškai pašalinti programos %1. Paleiskite ją iš naujo ir bandykite dar kartą.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>Jei norite naudoti %1 nepašalindami to, kas įdiegta, ištrinkite failą %2.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>Įdiegtų failų kataloge /boot nerasta. Jei /boot yra atskiras skaidinys, prijunkite jį ir paleiskite %1 iš naujo.</translation>
     </message>
 </context>
 </TS>

@@ -648,6 +648,30 @@ Instalējiet pakotni “%3” vai tai atbilstošo sava distributīva pakotni.</t
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>Attēls, iespējams, ir nepilnīgs, bojāts vai šifrēts. Lejupielādējiet to vēlreiz vai izvēlieties citu.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 atrodas diskā, no kura darbojas šī sistēma. Izvēlieties citu disku.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>Izvēlieties citu disku vai arī pārkopējiet savas datnes no šī diska citur un sagatavojiet to no jauna ar MBR nodalījumu tabulu un FAT32 nodalījumu.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>Ierīcē %1 ir %2 tipa datņu sistēma, taču ir nepieciešama FAT32, ext2, ext3 vai ext4.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>Nevienā spoguļserverī nav atbilstošas datnes.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>Šim ierakstam nav zināms neviens serveris.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Instalējiet pakotni “%3” vai tai atbilstošo sava distributīva pakotni.</t
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>Programmu %1 neizdevās pilnībā noņemt. Palaidiet to no jauna, lai mēģinātu vēlreiz.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>Lai lietotu %1, nenoņemot instalāciju, izdzēsiet datni %2.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>Instalētās datnes mapē /boot netika atrastas. Ja /boot ir atsevišķs nodalījums, piemontējiet to un palaidiet %1 no jauna.</translation>
     </message>
 </context>
 </TS>

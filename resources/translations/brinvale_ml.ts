@@ -648,6 +648,30 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>ഇമേജ് അപൂർണ്ണമോ കേടായതോ എൻക്രിപ്റ്റ് ചെയ്തതോ ആകാം. അത് വീണ്ടും ഡൗൺലോഡ് ചെയ്യുക, അല്ലെങ്കിൽ മറ്റൊന്ന് തിരഞ്ഞെടുക്കുക.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>ഈ സിസ്റ്റം പ്രവർത്തിക്കുന്ന ഡിസ്കിലാണ് %1 ഉള്ളത്. മറ്റൊരു ഡ്രൈവ് തിരഞ്ഞെടുക്കുക.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>മറ്റൊരു ഡ്രൈവ് തിരഞ്ഞെടുക്കുക, അല്ലെങ്കിൽ ഇതിലെ നിങ്ങളുടെ ഫയലുകൾ മറ്റൊരിടത്തേക്ക് പകർത്തിയ ശേഷം MBR പാർട്ടീഷൻ ടേബിളും FAT32 പാർട്ടീഷനും ഉപയോഗിച്ച് ഇത് പുതുതായി സജ്ജമാക്കുക.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>%1-ൽ ഉള്ളത് %2 തരത്തിലുള്ള ഫയൽ സിസ്റ്റമാണ്, എന്നാൽ വേണ്ടത് FAT32, ext2, ext3 അല്ലെങ്കിൽ ext4 ആണ്.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>ഒരു മിററിലും പൊരുത്തപ്പെടുന്ന ഫയൽ ഇല്ല.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>ഈ ഇനത്തിന് അറിയപ്പെടുന്ന സെർവറുകളൊന്നുമില്ല.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>%1 പൂർണ്ണമായി നീക്കം ചെയ്യാനായില്ല. ഒന്നുകൂടി ശ്രമിക്കാൻ അത് വീണ്ടും തുറക്കുക.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>ഇൻസ്റ്റലേഷൻ നീക്കം ചെയ്യാതെ %1 ഉപയോഗിക്കാൻ, %2 എന്ന ഫയൽ ഇല്ലാതാക്കുക.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>ഇൻസ്റ്റാൾ ചെയ്ത ഫയലുകൾ /boot-ൽ കണ്ടെത്തിയില്ല. /boot ഒരു പ്രത്യേക പാർട്ടീഷനാണെങ്കിൽ, അത് മൗണ്ട് ചെയ്ത ശേഷം %1 വീണ്ടും തുറക്കുക.</translation>
     </message>
 </context>
 </TS>

@@ -648,6 +648,30 @@ Pasang pakej &quot;%3&quot; atau pakej yang setara dalam edaran anda.</translati
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>Imej itu mungkin tidak lengkap, rosak atau disulitkan. Muat turunnya semula, atau pilih imej lain.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 terletak pada cakera yang menjalankan sistem ini. Pilih pemacu lain.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>Pilih pemacu lain, atau salin fail anda dari pemacu ini ke tempat lain dan sediakannya semula dengan jadual sekatan MBR dan sekatan FAT32.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>%1 mengandungi sistem fail jenis %2, tetapi FAT32, ext2, ext3 atau ext4 diperlukan.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>Tiada pelayan cermin yang mempunyai fail yang sepadan.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>Tiada pelayan yang diketahui untuk entri ini.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Pasang pakej &quot;%3&quot; atau pakej yang setara dalam edaran anda.</translati
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>%1 tidak dapat dibuang sepenuhnya. Mulakannya semula untuk mencuba sekali lagi.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>Untuk menggunakan %1 tanpa membuang pemasangan itu, padamkan fail %2.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>Fail yang dipasang tidak ditemui dalam /boot. Jika /boot ialah sekatan yang berasingan, lekapkannya dan mulakan %1 semula.</translation>
     </message>
 </context>
 </TS>

@@ -648,6 +648,30 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>這个映像檔可能無完整、歹去，抑是有加密。請閣下載一擺，抑是揀別个。</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 佇這个系統當咧運作的磁碟頂懸。請揀別个磁碟。</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>請揀別个磁碟，抑是先共這个磁碟內底的檔案複製去別位，才用 MBR 分割表佮 FAT32 分割區共伊重設定。</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>%1 的檔案系統是 %2，毋過愛用 FAT32、ext2、ext3 抑是 ext4 才會使。</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>無半个鏡像站有符合的檔案。</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>毋知影這个項目有佗一台伺服器通用。</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>無法度共 %1 完全提掉。請重開這个程式，閣試一擺。</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>若是欲用 %1 閣無愛共安裝的物件提掉，請共檔案 %2 刣掉。</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>佇 /boot 內底揣無安裝的檔案。若是 /boot 是獨立的分割區，請先共伊掛載，才重開 %1。</translation>
     </message>
 </context>
 </TS>

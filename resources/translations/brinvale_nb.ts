@@ -648,6 +648,30 @@ Installer pakken «%3» eller tilsvarende pakke for distribusjonen din.</transla
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>Diskbildet kan være ufullstendig, skadet eller kryptert. Last det ned på nytt, eller velg et annet.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 ligger på disken som dette systemet kjører fra. Velg en annen stasjon.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>Velg en annen stasjon, eller kopier filene dine fra denne til et annet sted og sett den opp på nytt med en MBR-partisjonstabell og en FAT32-partisjon.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>%1 har et filsystem av typen %2, men det kreves FAT32, ext2, ext3 eller ext4.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>Ingen speilservere har en fil som passer.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>Det finnes ingen kjent server for denne oppføringen.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Installer pakken «%3» eller tilsvarende pakke for distribusjonen din.</transla
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>%1 kunne ikke fjernes helt. Start programmet på nytt for å prøve igjen.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>Slett filen %2 for å bruke %1 uten å fjerne installasjonen.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>Fant ikke de installerte filene i /boot. Hvis /boot er en egen partisjon, monterer du den og starter %1 på nytt.</translation>
     </message>
 </context>
 </TS>

@@ -648,6 +648,30 @@ Installeer het pakket ‘%3’ of het overeenkomstige pakket van uw distributie.
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>De schijfkopie is mogelijk onvolledig, beschadigd of versleuteld. Download deze opnieuw of kies een andere.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 staat op de schijf waarvan dit systeem draait. Kies een ander station.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>Kies een ander station, of kopieer uw bestanden van dit station naar een andere plek en richt het opnieuw in met een MBR-partitietabel en een FAT32-partitie.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>%1 bevat een bestandssysteem van het type %2, maar er is FAT32, ext2, ext3 of ext4 nodig.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>Geen enkele spiegelserver heeft een passend bestand.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>Voor dit item is geen server bekend.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Installeer het pakket ‘%3’ of het overeenkomstige pakket van uw distributie.
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>%1 kon niet volledig worden verwijderd. Start het programma opnieuw om het nog eens te proberen.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>Als u %1 wilt gebruiken zonder de installatie te verwijderen, wis dan het bestand %2.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>De geïnstalleerde bestanden zijn niet gevonden in /boot. Als /boot een aparte partitie is, koppel deze dan aan en start %1 opnieuw.</translation>
     </message>
 </context>
 </TS>

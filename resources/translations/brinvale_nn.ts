@@ -648,6 +648,30 @@ Installer pakken «%3» eller tilsvarande pakke i distribusjonen din.</translati
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>Diskbiletet kan vera ufullstendig, skadd eller kryptert. Last det ned på nytt, eller vel eit anna.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 ligg på disken som dette systemet køyrer frå. Vel ei anna eining.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>Vel ei anna eining, eller kopier filene dine frå denne til ein annan stad og set henne opp på nytt med ein MBR-partisjonstabell og ein FAT32-partisjon.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>%1 har eit filsystem av typen %2, men det trengst FAT32, ext2, ext3 eller ext4.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>Ingen spegeltenarar har ei fil som passar.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>Det finst ingen kjend tenar for denne oppføringa.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Installer pakken «%3» eller tilsvarande pakke i distribusjonen din.</translati
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>Klarte ikkje å fjerna %1 heilt. Start programmet på nytt for å prøva ein gong til.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>Slett fila %2 for å bruka %1 utan å fjerna installasjonen.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>Fann ikkje dei installerte filene i /boot. Viss /boot er ein eigen partisjon, monterer du han og startar %1 på nytt.</translation>
     </message>
 </context>
 </TS>

@@ -648,6 +648,30 @@ Zainstaluj pakiet „%3” lub jego odpowiednik w swojej dystrybucji.</translati
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>Obraz może być niekompletny, uszkodzony lub zaszyfrowany. Pobierz go ponownie albo wybierz inny.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 znajduje się na dysku, z którego działa ten system. Wybierz inny dysk.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>Wybierz inny dysk albo skopiuj swoje pliki z tego dysku w inne miejsce i przygotuj go od nowa, tworząc tablicę partycji MBR i partycję FAT32.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>%1 zawiera system plików typu %2, a wymagany jest FAT32, ext2, ext3 lub ext4.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>Żaden serwer lustrzany nie ma pasującego pliku.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>Dla tej pozycji nie jest znany żaden serwer.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Zainstaluj pakiet „%3” lub jego odpowiednik w swojej dystrybucji.</translati
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>Nie udało się całkowicie usunąć programu %1. Uruchom go ponownie, aby spróbować jeszcze raz.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>Aby używać programu %1 bez usuwania instalacji, usuń plik %2.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>Nie znaleziono zainstalowanych plików w /boot. Jeśli /boot jest osobną partycją, zamontuj ją i ponownie uruchom program %1.</translation>
     </message>
 </context>
 </TS>

@@ -648,6 +648,30 @@ Instale o pacote “%3” ou o equivalente na sua distribuição.</translation>
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>A imagem pode estar incompleta, danificada ou criptografada. Baixe-a novamente ou escolha outra.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 fica no disco a partir do qual este sistema está sendo executado. Escolha outra unidade.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>Escolha outra unidade ou copie seus arquivos desta para outro local e prepare-a novamente com uma tabela de partições MBR e uma partição FAT32.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>%1 contém um sistema de arquivos do tipo %2, mas é necessário FAT32, ext2, ext3 ou ext4.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>Nenhum servidor espelho tem um arquivo correspondente.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>Não há nenhum servidor conhecido para esta entrada.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Instale o pacote “%3” ou o equivalente na sua distribuição.</translation>
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>Não foi possível remover o %1 completamente. Abra-o novamente para tentar outra vez.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>Para usar o %1 sem remover a instalação, exclua o arquivo %2.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>Os arquivos instalados não foram encontrados em /boot. Se /boot for uma partição separada, monte-a e abra o %1 novamente.</translation>
     </message>
 </context>
 </TS>

@@ -648,6 +648,30 @@ Instalați pachetul „%3” sau echivalentul său din distribuția dumneavoastr
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>Imaginea poate fi incompletă, deteriorată sau criptată. Descărcați-o din nou sau alegeți alta.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 se află pe discul de pe care rulează acest sistem. Alegeți altă unitate.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>Alegeți altă unitate sau copiați-vă fișierele de pe aceasta în alt loc și pregătiți-o din nou cu o tabelă de partiții MBR și o partiție FAT32.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>%1 conține un sistem de fișiere de tip %2, dar este necesar FAT32, ext2, ext3 sau ext4.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>Niciun server oglindă nu are un fișier corespunzător.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>Nu se cunoaște niciun server pentru această intrare.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Instalați pachetul „%3” sau echivalentul său din distribuția dumneavoastr
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>%1 nu a putut fi eliminat complet. Porniți-l din nou pentru a reîncerca.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>Pentru a folosi %1 fără a elimina instalarea, ștergeți fișierul %2.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>Fișierele instalate nu au fost găsite în /boot. Dacă /boot este o partiție separată, montați-o și porniți %1 din nou.</translation>
     </message>
 </context>
 </TS>

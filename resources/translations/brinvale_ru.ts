@@ -648,6 +648,30 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>Возможно, образ неполный, повреждён или зашифрован. Скачайте его ещё раз или выберите другой.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 находится на диске, с которого запущена эта система. Выберите другой диск.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>Выберите другой диск или скопируйте свои файлы с этого в другое место и разметьте его заново, создав таблицу разделов MBR и раздел FAT32.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>На %1 используется файловая система типа %2, а требуется FAT32, ext2, ext3 или ext4.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>Ни на одном зеркале нет подходящего файла.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>Для этого пункта не известно ни одного сервера.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>Не удалось полностью удалить %1. Запустите программу ещё раз, чтобы повторить попытку.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>Чтобы пользоваться %1, сохранив установленную систему, удалите файл %2.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>Установленные файлы не найдены в /boot. Если /boot — отдельный раздел, смонтируйте его и запустите %1 ещё раз.</translation>
     </message>
 </context>
 </TS>

@@ -648,6 +648,30 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>අනුරූව අසම්පූර්ණ, හානි වූ හෝ සංකේතනය කළ එකක් විය හැක. එය නැවත බාගත කරන්න, නැතහොත් වෙනත් එකක් තෝරන්න.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 ඇත්තේ මෙම පද්ධතිය ධාවනය වන තැටියේ ය. වෙනත් ධාවකයක් තෝරන්න.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>වෙනත් ධාවකයක් තෝරන්න, නැතහොත් මෙහි ඇති ඔබේ ගොනු වෙනත් තැනකට පිටපත් කර, MBR කොටස් වගුවක් සහ FAT32 කොටසක් සමඟ මෙය අලුතින් සකසන්න.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>%1 හි ඇත්තේ %2 වර්ගයේ ගොනු පද්ධතියකි, නමුත් FAT32, ext2, ext3 හෝ ext4 අවශ්‍ය වේ.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>කිසිදු කැඩපත් සේවාදායකයක ගැළපෙන ගොනුවක් නැත.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>මෙම අයිතමය සඳහා දන්නා සේවාදායකයක් නැත.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>%1 සම්පූර්ණයෙන් ඉවත් කිරීමට නොහැකි විය. යළි උත්සාහ කිරීමට එය නැවත අරඹන්න.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>ස්ථාපනය ඉවත් නොකර %1 භාවිත කිරීමට, %2 ගොනුව මකන්න.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>ස්ථාපනය කළ ගොනු /boot තුළ හමු නොවීය. /boot වෙනම කොටසක් නම්, එය මවුන්ට් කර %1 නැවත අරඹන්න.</translation>
     </message>
 </context>
 </TS>

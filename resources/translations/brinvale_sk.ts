@@ -648,6 +648,30 @@ Nainštalujte balík „%3“ alebo zodpovedajúci balík svojej distribúcie.</
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>Obraz môže byť neúplný, poškodený alebo zašifrovaný. Stiahnite ho znova alebo vyberte iný.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 sa nachádza na disku, z ktorého beží tento systém. Vyberte inú jednotku.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>Vyberte inú jednotku alebo si z tejto skopírujte súbory inam a pripravte ju nanovo s tabuľkou oddielov MBR a oddielom FAT32.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>%1 obsahuje súborový systém typu %2, potrebný je však FAT32, ext2, ext3 alebo ext4.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>Žiadny zrkadlový server nemá zodpovedajúci súbor.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>Pre túto položku nie je známy žiadny server.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Nainštalujte balík „%3“ alebo zodpovedajúci balík svojej distribúcie.</
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>Program %1 sa nepodarilo úplne odstrániť. Ak to chcete skúsiť ešte raz, spustite ho znova.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>Ak chcete používať program %1 bez odstránenia inštalácie, vymažte súbor %2.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>Nainštalované súbory sa v /boot nenašli. Ak je /boot samostatný oddiel, pripojte ho a znova spustite program %1.</translation>
     </message>
 </context>
 </TS>

@@ -648,6 +648,30 @@ Namestite paket »%3« ali enakovreden paket svoje distribucije.</translation>
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>Slika je morda nepopolna, poškodovana ali šifrirana. Znova jo prenesite ali izberite drugo.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 je na disku, s katerega teče ta sistem. Izberite drug pogon.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>Izberite drug pogon ali pa svoje datoteke s tega kopirajte drugam in ga na novo pripravite s tabelo razdelkov MBR in razdelkom FAT32.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>%1 vsebuje datotečni sistem vrste %2, potreben pa je FAT32, ext2, ext3 ali ext4.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>Noben zrcalni strežnik nima ustrezne datoteke.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>Za ta vnos ni znan noben strežnik.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Namestite paket »%3« ali enakovreden paket svoje distribucije.</translation>
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>Programa %1 ni bilo mogoče v celoti odstraniti. Za nov poskus ga znova zaženite.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>Če želite uporabljati program %1, ne da bi odstranili namestitev, izbrišite datoteko %2.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>Nameščenih datotek ni bilo mogoče najti v /boot. Če je /boot ločen razdelek, ga priklopite in znova zaženite program %1.</translation>
     </message>
 </context>
 </TS>

@@ -648,6 +648,30 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>Одраз је можда непотпун, оштећен или шифрован. Преузмите га поново или изаберите други.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 се налази на диску са ког ради овај систем. Изаберите други уређај.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>Изаберите други уређај или копирајте своје датотеке са овог на друго место, па га поново припремите са MBR табелом партиција и FAT32 партицијом.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>%1 садржи систем датотека типа %2, а потребан је FAT32, ext2, ext3 или ext4.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>Ниједан сервер за преузимање нема одговарајућу датотеку.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>За ову ставку није познат ниједан сервер.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>Програм %1 није било могуће потпуно уклонити. Покрените га још једном да покушате поново.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>Да бисте користили %1 без уклањања инсталације, обришите датотеку %2.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>Инсталиране датотеке нису пронађене у /boot. Ако је /boot засебна партиција, монтирајте је и поново покрените %1.</translation>
     </message>
 </context>
 </TS>

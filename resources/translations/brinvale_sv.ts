@@ -648,6 +648,30 @@ Installera paketet ”%3” eller motsvarande paket i din distribution.</transla
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>Avbilden kan vara ofullständig, skadad eller krypterad. Hämta den igen eller välj en annan.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 ligger på den disk som det här systemet körs från. Välj en annan enhet.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>Välj en annan enhet, eller kopiera dina filer från den här till en annan plats och förbered den på nytt med en MBR-partitionstabell och en FAT32-partition.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>%1 har ett filsystem av typen %2, men FAT32, ext2, ext3 eller ext4 krävs.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>Ingen spegelserver har någon matchande fil.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>Det finns ingen känd server för den här posten.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Installera paketet ”%3” eller motsvarande paket i din distribution.</transla
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>%1 kunde inte tas bort helt. Starta programmet igen för att göra ett nytt försök.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>Radera filen %2 om du vill använda %1 utan att ta bort installationen.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>De installerade filerna hittades inte i /boot. Om /boot är en egen partition monterar du den och startar %1 igen.</translation>
     </message>
 </context>
 </TS>

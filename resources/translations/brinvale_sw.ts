@@ -648,6 +648,30 @@ Sakinisha kifurushi cha &quot;%3&quot; au kinacholingana nacho katika usambazaji
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>Huenda taswira haijakamilika, imeharibika au imesimbwa kwa njia fiche. Ipakue tena, au uchague nyingine.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 iko kwenye diski ambayo mfumo huu unaendeshwa kutoka kwayo. Chagua hifadhi nyingine.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>Chagua hifadhi nyingine, au nakili faili zako kutoka kwenye hii hadi mahali pengine kisha uiandae upya kwa jedwali la vigawe la MBR na kigawe cha FAT32.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>%1 ina mfumo wa faili wa aina ya %2, lakini FAT32, ext2, ext3 au ext4 inahitajika.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>Hakuna seva kioo iliyo na faili inayolingana.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>Hakuna seva inayojulikana kwa kipengee hiki.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Sakinisha kifurushi cha &quot;%3&quot; au kinacholingana nacho katika usambazaji
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>%1 haikuweza kuondolewa kabisa. Ianzishe upya ili ujaribu tena.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>Ili kutumia %1 bila kuondoa usakinishaji, futa faili %2.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>Faili zilizosakinishwa hazikupatikana katika /boot. Ikiwa /boot ni kigawe kinachojitegemea, kipachike kisha uanzishe %1 upya.</translation>
     </message>
 </context>
 </TS>

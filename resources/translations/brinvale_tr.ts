@@ -648,6 +648,30 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>Kalıp eksik, bozuk veya şifreli olabilir. Yeniden indirin ya da başka bir kalıp seçin.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1, bu sistemin çalıştığı disk üzerinde bulunuyor. Başka bir sürücü seçin.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>Başka bir sürücü seçin ya da bu sürücüdeki dosyalarınızı başka bir yere kopyalayıp sürücüyü MBR bölüm tablosu ve bir FAT32 bölümüyle yeniden hazırlayın.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>%1 üzerinde %2 türünde bir dosya sistemi var, ancak FAT32, ext2, ext3 veya ext4 gerekiyor.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>Hiçbir yansı sunucusunda eşleşen dosya yok.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>Bu girdi için bilinen bir sunucu yok.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>%1 tümüyle kaldırılamadı. Bir kez daha denemek için uygulamayı yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>Kurulumu kaldırmadan %1 uygulamasını kullanmak için %2 dosyasını silin.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>Kurulan dosyalar /boot içinde bulunamadı. /boot ayrı bir bölümse bu bölümü bağlayın ve %1 uygulamasını yeniden başlatın.</translation>
     </message>
 </context>
 </TS>

@@ -648,6 +648,30 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>Можливо, образ неповний, пошкоджений або зашифрований. Отримайте його ще раз або виберіть інший.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 розташовано на диску, з якого запущено цю систему. Виберіть інший диск.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>Виберіть інший диск або скопіюйте свої файли з цього в інше місце й розмітьте його заново, створивши таблицю розділів MBR і розділ FAT32.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>%1 містить файлову систему типу %2, а потрібна FAT32, ext2, ext3 або ext4.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>На жодному дзеркалі немає відповідного файлу.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>Для цього пункту не відомо жодного сервера.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>Не вдалося повністю вилучити %1. Запустіть програму знову, щоб повторити спробу.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>Щоб користуватися %1, не вилучаючи встановленої системи, вилучіть файл %2.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>Встановлених файлів не знайдено в /boot. Якщо /boot є окремим розділом, змонтуйте його та запустіть %1 знову.</translation>
     </message>
 </context>
 </TS>

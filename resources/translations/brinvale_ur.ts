@@ -648,6 +648,30 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>ہو سکتا ہے امیج نامکمل، خراب یا مرموز ہو۔ اسے دوبارہ ڈاؤن لوڈ کریں، یا کوئی اور امیج منتخب کریں۔</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>ڈیوائس %1 اسی ڈسک پر ہے جس سے یہ سسٹم چل رہا ہے۔ کوئی اور ڈرائیو منتخب کریں۔</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>کوئی اور ڈرائیو منتخب کریں، یا اس ڈرائیو سے اپنی فائلیں کہیں اور کاپی کر لیں اور اسے MBR پارٹیشن ٹیبل اور FAT32 پارٹیشن کے ساتھ نئے سرے سے تیار کریں۔</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>ڈیوائس %1 پر %2 قسم کا فائل سسٹم ہے، جبکہ FAT32 یا ext2 یا ext3 یا ext4 درکار ہے۔</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>کسی بھی مرر سرور پر مطابقت رکھنے والی فائل نہیں ہے۔</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>اس اندراج کے لیے کوئی سرور معلوم نہیں ہے۔</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>‏%1 کو مکمل طور پر نہیں ہٹایا جا سکا۔ دوبارہ کوشش کے لیے اسے پھر سے چلائیں۔</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>تنصیب کو ہٹائے بغیر %1 استعمال کرنے کے لیے فائل %2 حذف کریں۔</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>نصب شدہ فائلیں /boot میں نہیں ملیں۔ اگر /boot الگ پارٹیشن ہے تو اسے ماؤنٹ کریں اور %1 کو پھر سے چلائیں۔</translation>
     </message>
 </context>
 </TS>

@@ -648,6 +648,30 @@ Hãy cài gói “%3” hoặc gói tương đương trong bản phân phối c�
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>Ảnh đĩa có thể không đầy đủ, bị hỏng hoặc đã được mã hóa. Hãy tải xuống lại hoặc chọn ảnh đĩa khác.</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 nằm trên đĩa đang chạy hệ thống này. Hãy chọn ổ khác.</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>Hãy chọn ổ khác, hoặc sao chép các tệp của bạn từ ổ này sang nơi khác rồi thiết lập lại ổ với bảng phân vùng MBR và một phân vùng FAT32.</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>%1 chứa hệ thống tệp kiểu %2, nhưng cần phải có FAT32, ext2, ext3 hoặc ext4.</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>Không máy chủ bản sao nào có tệp phù hợp.</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>Không có máy chủ nào được biết cho mục này.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Hãy cài gói “%3” hoặc gói tương đương trong bản phân phối c�
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>Không thể gỡ bỏ hoàn toàn %1. Hãy chạy lại chương trình để thử lần nữa.</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>Để dùng %1 mà không gỡ bỏ bản cài đặt, hãy xóa tệp %2.</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>Không tìm thấy các tệp đã cài đặt trong /boot. Nếu /boot là một phân vùng riêng, hãy gắn phân vùng đó rồi chạy lại %1.</translation>
     </message>
 </context>
 </TS>

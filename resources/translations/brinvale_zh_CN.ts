@@ -648,6 +648,30 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>镜像可能不完整、已损坏或已加密。请重新下载，或选择其他镜像。</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 位于运行当前系统的磁盘上。请选择其他驱动器。</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>请选择其他驱动器，或先将此驱动器中的文件复制到别处，再为其重新创建 MBR 分区表和 FAT32 分区。</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>%1 使用的是 %2 文件系统，但需要 FAT32、ext2、ext3 或 ext4。</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>所有镜像站都没有匹配的文件。</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>此条目没有已知的服务器。</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>未能完全移除 %1。请再次启动程序重试。</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>若要在不移除已安装内容的情况下使用 %1，请删除文件 %2。</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>在 /boot 中未找到已安装的文件。如果 /boot 是独立分区，请先挂载，然后再次启动 %1。</translation>
     </message>
 </context>
 </TS>

@@ -648,6 +648,30 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
 *IMPORTANT* Before rebooting, place an Ubuntu alternate (not desktop) install iso file on the root directory of your hard drive or USB drive. These can be obtained from %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The image may be incomplete, damaged or encrypted. Download it again, or choose another one.</source>
+        <translation>映像檔可能不完整、已損毀或已加密。請重新下載，或選擇其他映像檔。</translation>
+    </message>
+    <message>
+        <source>%1 is on the disk that this system runs from. Choose another drive.</source>
+        <translation>%1 位於執行目前系統的磁碟上。請選擇其他磁碟機。</translation>
+    </message>
+    <message>
+        <source>Choose another drive, or copy your files off this one and set it up anew with an MBR partition table and a FAT32 partition.</source>
+        <translation>請選擇其他磁碟機，或先將此磁碟機中的檔案複製到別處，再為它重新建立 MBR 分割表與 FAT32 分割區。</translation>
+    </message>
+    <message>
+        <source>%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.</source>
+        <translation>%1 採用 %2 檔案系統，但需要的是 FAT32、ext2、ext3 或 ext4。</translation>
+    </message>
+    <message>
+        <source>No mirror has a matching file.</source>
+        <translation>所有鏡像站都沒有相符的檔案。</translation>
+    </message>
+    <message>
+        <source>No server is known for this entry.</source>
+        <translation>此項目沒有已知的伺服器。</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
@@ -829,6 +853,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 could not be removed completely. Start it again for another try.</source>
         <translation>無法完整移除 %1。請重新啟動程式再試一次。</translation>
+    </message>
+    <message>
+        <source>To use %1 without removing the installation, delete the file %2.</source>
+        <translation>若要使用 %1 而不移除已安裝的內容，請刪除檔案 %2。</translation>
+    </message>
+    <message>
+        <source>The installed files were not found in /boot. If /boot is a partition of its own, mount it and start %1 again.</source>
+        <translation>在 /boot 中找不到已安裝的檔案。若 /boot 是獨立的分割區，請先掛載，再重新啟動 %1。</translation>
     </message>
 </context>
 </TS>
