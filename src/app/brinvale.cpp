@@ -1,47 +1,17 @@
 // The window's life: construction, the OK button that starts the run, and the ways out.
 #include "app/brinvale.h"
 
+#include "app/language.h"
+#include "app/report.h"
 #include "install/marker.h"
 #include "run/installrun.h"
 #include "system/tempfiles.h"
 
-#include <cstdio>
-
-namespace {
-
-struct exitreport {
-    const char *word;
-    int status;
-};
-
-exitreport reportof(ending end)
-{
-    switch (end) {
-    case ending::done:
-        return {"success", EXIT_SUCCESS};
-    case ending::dlcomplete:
-        return {"downloadcomplete", EXIT_SUCCESS};
-    case ending::dlfailed:
-        return {"downloadfailed", EXIT_SUCCESS};
-    default:
-        return {"installfailed", EXIT_FAILURE};
-    }
-}
-
-[[noreturn]] void reportandquit(const outcome &end)
-{
-    const exitreport report = reportof(end.kind);
-    std::printf("exitstatus:%s\n", report.word);
-    if (!end && !end.message.isEmpty())
-        std::fprintf(stderr, "%s\n", qPrintable(end.fulltext()));
-    quitprocess(report.status);
-}
-
-} // namespace
-
 brinvale::brinvale(QWidget *parent) : QWidget(parent)
 {
     setupUi(this);
+    for (QWidget *list : {distroselect, dverselect, driveselect})
+        keeplefttoright(list);
 }
 
 void brinvale::on_okbutton_clicked()
@@ -76,7 +46,7 @@ void brinvale::on_fexitbutton_clicked()
 void brinvale::killApplication()
 {
     if (const outcome cleared = clearidlemarker(target); !cleared)
-        qWarning("%s", qPrintable(cleared.fulltext()));
+        printerror(cleared.fulltext());
     quitprocess(EXIT_SUCCESS);
 }
 

@@ -16,11 +16,6 @@ bool mentions(const QString &value, const char *word)
     return value.contains(word, Qt::CaseInsensitive);
 }
 
-bool isyes(const QString &value)
-{
-    return mentions(value, "y");
-}
-
 void selectrow(QComboBox *list, const QString &text, Qt::MatchFlag how)
 {
     if (const int row = list->findText(text, how); row >= 0)

@@ -4,7 +4,10 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QPainter>
+#include <QProxyStyle>
 #include <QRegularExpression>
+#include <QWidget>
 
 namespace {
 
@@ -34,6 +37,17 @@ QStringList candidatefiles(const localeparts &locale)
     return files;
 }
 
+// A painter takes its direction from the application, not from the widget.
+class lefttorightstyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                     const QWidget *widget) const override
+    {
+        painter->setLayoutDirection(Qt::LeftToRight);
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
 } // namespace
 
 localeparts splitlocale(const QString &name)
@@ -54,6 +68,29 @@ QString choosetranslation(QStringList names, const localeparts &locale)
         names = narrowed;
     }
     return names.value(0);
+}
+
+void keeplefttoright(QWidget *list)
+{
+    if (list->isLeftToRight())
+        return;
+    auto *style = new lefttorightstyle;
+    style->setParent(list);
+    list->setStyle(style);
+    list->setLayoutDirection(Qt::LeftToRight);
+}
+
+QString isolatingtranslator::translate(const char *context, const char *source, const char *comment,
+                                       int n) const
+{
+    QString text = QTranslator::translate(context, source, comment, n);
+    // A custom build's texts are addresses and options too.
+    if (!QGuiApplication::isRightToLeft() || qstrcmp(context, "customver") == 0)
+        return text;
+    // Outside the tags: a placeholder or a path, with the Latin words around it.
+    static const QRegularExpression value(
+        R"(<[^>]*>(*SKIP)(*FAIL)|((?:[A-Za-z][\w ='-]*)?(?:%\d|/[a-z])(?:[\w /%]*\w)?'?))");
+    return text.replace(value, u"\u2068\\1\u2069"_qs);
 }
 
 translations::translations(const QString &localename)

@@ -1,5 +1,6 @@
 #include "app/brinvale.h"
 #include "app/language.h"
+#include "app/messagebox.h"
 #include "app/startup.h"
 #include "system/tempfiles.h"
 
@@ -24,6 +25,8 @@ int main(int argc, char **argv)
     QApplication application(argc, argv);
     const startoptions options = parsestartoptions(QApplication::arguments());
     translations language(firstvalue(options, "lang"));
+    if (isunattended(options))
+        expectnouser();
 
     const bool rootcheck = !firstvalue(options, "rootcheck").contains('n', Qt::CaseInsensitive);
     if ((rootcheck && relaunchasroot()) || offeruninstall())

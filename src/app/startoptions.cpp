@@ -1,5 +1,7 @@
 #include "app/startoptions.h"
 
+#include <algorithm>
+
 namespace {
 
 struct optionrow {
@@ -63,6 +65,19 @@ QString firstvalue(const startoptions &options, const QString &word)
             return value;
     }
     return {};
+}
+
+bool isyes(const QString &value)
+{
+    return value.contains('y', Qt::CaseInsensitive);
+}
+
+bool isunattended(const startoptions &options)
+{
+    return std::ranges::any_of(options, [](const startpair &pair) {
+        const startoption option = meaningof(pair.key);
+        return option == action || (option == autoinstall && isyes(pair.value));
+    });
 }
 
 startoption meaningof(const QString &key)

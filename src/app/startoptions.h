@@ -18,6 +18,11 @@ startoptions parsestartoptions(const QStringList &arguments);
 // The value of the first pair whose key contains the word, in any case.
 QString firstvalue(const startoptions &options, const QString &word);
 
+bool isyes(const QString &value);
+
+// Whether the options leave the user nothing to do: they start the run at once, or ask for a listing.
+bool isunattended(const startoptions &options);
+
 enum class startoption {
     method,
     distribution,

@@ -3,6 +3,10 @@
 
 #include <QStringList>
 
+#include <limits>
+
+inline constexpr qint64 anysize = std::numeric_limits<qint64>::max();
+
 // Which entries of an FTP listing count. Index pages carry no sizes, so it does not apply to them.
 struct listingfilter {
     qint64 minsize = 0; // both bounds exclusive
@@ -16,4 +20,5 @@ struct mirrorquery {
     QStringList dirurls;  // in the order to try; an empty one is passed over
     QStringList patterns; // regular expressions, matched without regard to case
     listingfilter filter;
+    QString required; // a pattern without which not even a partial match counts
 };

@@ -66,9 +66,6 @@ transferresult fetchonce(frontend &ui, const QString &url, const QString &path)
 
 outcome fetchurltofile(frontend &ui, const QString &url, const QString &destfile, qint64 minsize)
 {
-    if (url.isEmpty())
-        return downloadfailure(url, {});
-
     const QString output = randtmpname(QFileInfo(destfile).path() + '/', "tmp");
     const auto removeoutput = qScopeGuard([&output] { QFile::remove(output); });
     QString current = url;

@@ -10,13 +10,27 @@
 
 namespace {
 
+// Leaves out the names that are plainly wrong, however many patterns they match.
+QStringList eligible(QStringList names, const mirrorquery &query)
+{
+    static const QRegularExpression nopc(
+        R"((?<![a-z])(arm(el|hf|v\d+[a-z]*)?|aarch|(ppc|powerpc)(64[a-z]*)?|s390x?|riscv)(?![a-z]))",
+        QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression required(query.required, QRegularExpression::CaseInsensitiveOption);
+    names.removeIf([&](const QString &name) {
+        const QString basename = name.section('/', -1);
+        return basename.contains(nopc) || !basename.contains(required);
+    });
+    return names;
+}
+
 // Returns the whole address of the directory's best file.
 filematch searchonedir(frontend &ui, QString dirurl, const mirrorquery &query)
 {
     if (!dirurl.endsWith('/'))
         dirurl += '/';
     ui.say(richtext(uitext::tr("Searching in <a href=\"%1\">%1</a>"), dirurl));
-    filematch best = bestfilematch(listremotedir(dirurl, query.filter), query.patterns);
+    filematch best = bestfilematch(eligible(listremotedir(dirurl, query.filter), query), query.patterns);
 
     if (dirurl.startsWith("ftp")) {
         // A name from a listing is no address yet: it may hold "#", "?" or "%".

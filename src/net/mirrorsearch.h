@@ -4,7 +4,8 @@
 #include "core/frontend.h"
 #include "core/mirrorquery.h"
 
-// The first file that matches every pattern, else the one that matches most, else nothing.
+// The first file that matches every pattern, else the one that matches most, else nothing. A
+// file for another processor than a PC's is never chosen.
 QString searchmirrorlist(frontend &ui, const mirrorquery &query);
 
 struct filematch {

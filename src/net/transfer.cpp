@@ -82,6 +82,8 @@ private:
         set(CURLOPT_NOSIGNAL, 1L);
         set(CURLOPT_CONNECTTIMEOUT, connectseconds);
         set(CURLOPT_SERVER_RESPONSE_TIMEOUT, long(longestsilence.count()));
+        // FTP's control connection idles through a long download, and a router would forget it.
+        set(CURLOPT_TCP_KEEPALIVE, 1L);
         set(CURLOPT_BUFFERSIZE, buffersize);
         set(CURLOPT_WRITEFUNCTION, ondata);
         set(CURLOPT_WRITEDATA, this);

@@ -37,9 +37,10 @@ inline recipeplan imagedownload(const QString &url)
     return {recipekind::imagedownload, url};
 }
 
-inline recipeplan imagesearch(const QStringList &dirurls, const QStringList &patterns, listingfilter filter)
+inline recipeplan imagesearch(const QStringList &dirurls, const QStringList &patterns, listingfilter filter,
+                              const QString &required = {})
 {
-    return {recipekind::imagesearch, mirrorquery{dirurls, patterns, filter}};
+    return {recipekind::imagesearch, mirrorquery{dirurls, patterns, filter, required}};
 }
 
 inline recipeplan installerfiles(const filesource &kernel, const filesource &initrd,

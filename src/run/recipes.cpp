@@ -205,7 +205,7 @@ recipeplan linuxmint(const reciperequest &request)
         dirurls << request.mirror("mint", place == secondtry ? 1 : place, path);
     return imagesearch(dirurls,
                        {".iso$", "linuxmint", request.archtag("64", "32"), "^((?!nocodecs).)*$", "cinnamon"},
-                       {61440000, 1048576000});
+                       {61440000, anysize});
 }
 
 recipeplan mandriva(const reciperequest &request)

@@ -2,7 +2,12 @@
 
 #include "core/texts.h"
 
+#include <QRegularExpression>
+
 namespace {
+
+// The server edition lies beside the desktop images, and is no live system to try.
+const QString notserver = "^(?!.*server)";
 
 QString archword(const reciperequest &request)
 {
@@ -28,7 +33,7 @@ recipeplan dailyimage(const reciperequest &request, const QString &flavour)
     const QString top = flavour == "ubuntu" ? QString() : '/' + flavour;
     return imagesearch({request.url("ubuntu.cdimage", top + "/daily-live/current/")},
                        {".iso$", R"(desktop\S{0,}.iso$)", "desktop-" + archword(request) + ".iso$"},
-                       {61440000, 1048576000});
+                       {61440000, anysize}, notserver);
 }
 
 QStringList releasedirs(const reciperequest &request, const QString &flavour)
@@ -52,7 +57,9 @@ recipeplan releaseimage(const reciperequest &request, const QString &flavour)
                        {".iso$", arch + ".iso$", desktop, desktop,
                         QString(R"(%1\S{0,}%2\S{0,}desktop\S{0,}%3\S{0,}.iso$)").arg(flavour, version, arch),
                         QString(R"(%1-%2\S{0,}-desktop-%3.iso$)").arg(flavour, version, arch)},
-                       {524288000, 1048576000});
+                       {524288000, anysize},
+                       notserver +
+                           QString(R"(.*(?<![\d.])%1(?!\d))").arg(QRegularExpression::escape(version)));
 }
 
 } // namespace

@@ -102,6 +102,11 @@ result<QString> installrun::download(const filesource &source, const QString &ex
 {
     const auto *query = std::get_if<mirrorquery>(&source);
     const QString url = query ? searchmirrorlist(ui, *query) : std::get<QString>(source);
+    if (url.isEmpty()) {
+        const bool searched = query && !query->dirurls.join(QString()).isEmpty();
+        return reportdownloadfail({.detail = searched ? uitext::tr("No mirror has a matching file.")
+                                                      : uitext::tr("No server is known for this entry.")});
+    }
     const QString path = randtmpname(scratchdir, extension);
     if (const outcome done = fetchurltofile(ui, url, path, minsize); !done)
         return reportdownloadfail(done);

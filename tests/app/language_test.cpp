@@ -124,6 +124,22 @@ private slots:
         QCOMPARE(QCoreApplication::translate("brinvale", text), wanted.translate("brinvale", text));
     }
 
+    void pathsreadlefttoright()
+    {
+        const auto drivelist = [] {
+            brinvale window;
+            auto *list = window.findChild<QComboBox *>("driveselect");
+            list->addItem("/dev/sdb1");
+            list->setFixedSize(150, 30);
+            return list->grab().toImage();
+        };
+        const QImage english = drivelist();
+        const translations language("he");
+        QCOMPARE(drivelist(), english);
+
+        QVERIFY(QCoreApplication::translate("brinvale", "Could not write %1.").contains(u"\u2068%1\u2069"));
+    }
+
     void standardbuttonsfollow()
     {
         const translations language("de_AT");

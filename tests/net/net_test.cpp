@@ -90,8 +90,6 @@ private slots:
                                         << "connect";
         QTest::newRow("full drive") << faults + "endless"
                                     << "No space";
-        QTest::newRow("no address") << ""
-                                    << "";
     }
 
     void faileddownloads()
@@ -171,6 +169,8 @@ private slots:
         QTest::newRow("the earlier of two partial matches")
             << QStringList{ftp + "empty", http + "poor/", ftp + "poor/"} << http + "poor/demo-9-i386.iso";
         QTest::newRow("nothing matches") << QStringList{http + "empty", http + "other"} << "";
+        QTest::newRow("other processors")
+            << QStringList{http + "foreign"} << http + "foreign/charm-karmic.iso";
         QTest::newRow("a link from the root") << QStringList{http + "rooted"} << http + "pub/demo-amd64.iso";
         QTest::newRow("a full address") << QStringList{http + "full"} << "https://else.test/demo-amd64.iso";
     }
@@ -179,6 +179,8 @@ private slots:
     {
         QFETCH(QStringList, dirurls);
         put("/scratch/www/other/notes.txt", {});
+        shell("mkdir -p /scratch/www/foreign; cd /scratch/www/foreign; touch charm-karmic.iso "
+              "demo{-arm64,_armhf,.armv7hl,-aarch64,-ppc64el,-powerpc,-s390x,-riscv64}.iso");
         put("/scratch/www/rooted/index.html", "<a href=\"/pub/demo-amd64.iso\">");
         put("/scratch/www/full/index.html", "<a href=\"https://else.test/demo-amd64.iso\">");
         QTEST(searchmirrorlist(ui, {dirurls, {"^DEMO", ".iso$", "amd64"}, {1, 2000}}), "chosen");

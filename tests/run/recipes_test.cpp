@@ -23,7 +23,10 @@ QString spell(const recipeplan &plan)
         words << addresses(source);
         if (const auto *query = std::get_if<mirrorquery>(&source)) {
             words << query->patterns
-                  << QString("%1 to %2").arg(query->filter.minsize).arg(query->filter.maxsize);
+                  << QString("%1 to %2")
+                         .arg(query->filter.minsize)
+                         .arg(query->filter.maxsize == anysize ? "any"
+                                                               : QString::number(query->filter.maxsize));
             if (query->filter.listsymlinks)
                 words << "or a link";
         }
@@ -240,7 +243,7 @@ private slots:
         expect("LinuxConsole", "1.0.2010-cd",
                {"download", "linuxconsole.server/official/linuxconsole1.0.2010-cd.iso"});
         expect("Linux Mint", "17.2_Live_x64",
-               {"search", mint, ".iso$ linuxmint 64 ^((?!nocodecs).)*$ cinnamon", "61440000 to 1048576000"});
+               {"search", mint, ".iso$ linuxmint 64 ^((?!nocodecs).)*$ cinnamon", "61440000 to any"});
         expect("Mandriva", "2008.1_NetInstall",
                {"memdisk", "mandriva.server/MandrivaLinux/official/2008.1/i586/install/images/all.img"});
         expect("MEPIS", "SimplyMEPIS_x64",
@@ -318,10 +321,10 @@ private slots:
         expect("3CX", "pbx_debian_x64", {"download", "program.web/distros/3CX/pbx_debian_x64.php"});
         expect("Ubuntu", "Daily_Live",
                {"search", "ubuntu.cdimage/daily-live/current/",
-                R"(.iso$ desktop\S{0,}.iso$ desktop-i386.iso$)", "61440000 to 1048576000"});
+                R"(.iso$ desktop\S{0,}.iso$ desktop-i386.iso$)", "61440000 to any"});
         expect("Kubuntu", "Daily_Live_x64",
                {"search", "ubuntu.cdimage/kubuntu/daily-live/current/",
-                R"(.iso$ desktop\S{0,}.iso$ desktop-amd64.iso$)", "61440000 to 1048576000"});
+                R"(.iso$ desktop\S{0,}.iso$ desktop-amd64.iso$)", "61440000 to any"});
         expect("Ubuntu", "16.04_Live",
                {"search", "ubuntu.mirror.1/16.04", "ubuntu.mirror.2/releases/16.04",
                 "ubuntu.mirror.3/releases/.pool/", "ubuntu.mirror.4/ubuntu/16.04",
@@ -329,12 +332,12 @@ private slots:
                 "ubuntu.mirror.7/linux_distributions/ubuntu/16.04", "ubuntu.mirror.8/16.04",
                 ".iso$ i386.iso$ desktop-i386.iso$ desktop-i386.iso$",
                 R"(ubuntu\S{0,}16.04\S{0,}desktop\S{0,}i386\S{0,}.iso$)",
-                R"(ubuntu-16.04\S{0,}-desktop-i386.iso$)", "524288000 to 1048576000"});
+                R"(ubuntu-16.04\S{0,}-desktop-i386.iso$)", "524288000 to any"});
         expect("Xubuntu", "18.04_Live_x64",
                {"search", "ubuntu.cdimage/xubuntu/releases/18.04/release",
                 ".iso$ amd64.iso$ desktop-amd64.iso$ desktop-amd64.iso$",
                 R"(xubuntu\S{0,}18.04\S{0,}desktop\S{0,}amd64\S{0,}.iso$)",
-                R"(xubuntu-18.04\S{0,}-desktop-amd64.iso$)", "524288000 to 1048576000"});
+                R"(xubuntu-18.04\S{0,}-desktop-amd64.iso$)", "524288000 to any"});
         expect("Ubuntu", "18.04_HdMedia",
                {"installer",
                 "ubuntu.archive/ubuntu/dists/bionic/main/installer-i386/current/images/hd-media/vmlinuz",

@@ -6,6 +6,7 @@
 . "$BRINVALE_PROJECT/tests/support/common.sh"
 
 firstsector=2048
+guestseconds=600
 
 # makedrive NAME vfat|ext4 [MEGABYTES]: NAME.disk, with one partition that is not active.
 makedrive() {
@@ -40,7 +41,6 @@ mount -t 9p -o $options,cache=mmap scratch /root/scratch
 mount -t devtmpfs dev /root/dev
 mount -t proc proc /root/proc
 mount -t sysfs sys /root/sys
-mount -t tmpfs tmp /root/tmp
 ln -s /proc/self/fd /root/dev/fd
 ip link set lo up
 chroot /root /bin/bash "/scratch/$task.sh"
@@ -72,10 +72,12 @@ inguest() {
         echo "set -euo pipefail; cd /scratch; exec >$1.log 2>&1; $1"
     } >"$1.sh"
     attach "${@:2}"
-    qemu-system-x86_64 "${attached[@]}" -m 1024 -kernel "$kernel" -initrd guest.img -serial "file:$1.console" \
+    timeout --foreground "$guestseconds" \
+        qemu-system-x86_64 "${attached[@]}" -m 1024 -kernel "$kernel" -initrd guest.img -serial "file:$1.console" \
         -append "console=ttyS0 quiet panic=-1 mitigations=off usb_storage.delay_use=0 task=$1" \
         -virtfs local,path=/,mount_tag=host,security_model=none,readonly=on,multidevs=remap \
-        -virtfs local,path=/scratch,mount_tag=scratch,security_model=none
+        -virtfs local,path=/scratch,mount_tag=scratch,security_model=none ||
+        fail "the guest $1 did not start, or did not end within $guestseconds seconds: $(cat "$1.log")"
     cat "$1.log"
     [ "$(cat "$1.status")" = 0 ] || fail "in the guest: $1. Its console: $(cat "$1.console")"
 }

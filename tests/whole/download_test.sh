@@ -3,7 +3,7 @@
 . "$(dirname "$0")/../support/servers.sh"
 
 startservers downloads.example "$(server debian.archive)" "$(server freedos.server)" \
-    "$(server netbootcd.server)" "$(server slitaz.server)"
+    "$(server netbootcd.server)" "$(server slitaz.server)" "$(server ubuntu.cdimage)"
 makeliveiso
 makefloppy floppy.img
 put www/live.iso <live.iso
@@ -78,6 +78,20 @@ cmp floppy.img $drive/brvinit
 
 fresh downloadfailed distribution=Zenwalk
 says "Download of Zenwalk 5.2 from  failed."
+says "No server is known for this entry."
+
+# No partial match is better than a plainly wrong one.
+release=www/xubuntu/releases/18.04/release
+for name in 12.04-desktop-amd64 18.04-server-amd64 18.04-desktop-arm64; do put $release/xubuntu-$name.iso <live.iso; done
+fresh downloadfailed distribution=Xubuntu version=18.04_Live_x64
+says "No mirror has a matching file."
+put $release/xubuntu-18.04.5-desktop-i386.iso <live.iso
+fresh success distribution=Xubuntu version=18.04_Live_x64
+
+# A server cannot send escape codes to the terminal.
+printf 'content="0;url=http://files.test/\033]0;a\007\302\233b"' | put www/escape
+fresh downloadfailed isofile=http://files.test/escape
+says "http://files.test/]0;ab failed."
 
 same "43 Arch Linux 3CX" "$("$BRINVALE_PROGRAM" action=listdistros | awk 'NR == 1 { first = $0 } END { print NR, first, $0 }')"
 same "== Select Version ==" "$("$BRINVALE_PROGRAM" action=listversions)"
@@ -100,6 +114,8 @@ cmp floppy.img $drive/brvinit
 mkdir temp
 TMPDIR=$PWD/temp "$BRINVALE_PROGRAM" targetdrive=/dev/sdb1 isofile=$faults/drip/100 autoinstall=yes &
 waituntil 30 compgen -G 'temp/brinvale-*/bv*.tmp' >/dev/null
+keptalive() { ss -tno dst :8080 | grep -q keepalive; }
+waituntil 30 keptalive || fail "no keep-alive on the connection"
 kill $!
 wait $! && fail "the status is 0"
 rmdir temp

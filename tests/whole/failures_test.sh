@@ -105,6 +105,16 @@ fails imgfile=marker.img
 says "Could not write $drive/syslinux.cfg."
 rmdir $drive/syslinux.cfg
 
+# Without a screen, what a message box would say ends the run; only a missing tool does not.
+for platform in offscreen minimal; do
+    QT_QPA_PLATFORM=$platform fails isofile=mistyped.iso
+    says "The specified diskimage file mistyped.iso does not exist."
+done
+mv /usr/bin/7z .
+ends success targetdrive=/dev/sdb1 imgfile=marker.img
+says "7z not found."
+mv 7z /usr/bin
+
 # brokentool PATH OPTION...: with that tool failing, the run fails in the tool's own words.
 brokentool() {
     mv "$1" "$1.real"

@@ -30,6 +30,8 @@ holds /boot/efi/grub.cfg 'menuentry "Brinvale"'
 test -f /casper/vmlinuz
 installed=$(machine)
 
+QT_QPA_PLATFORM=offscreen ends installfailed installtype=hdd isofile=live.iso
+says "Brinvale is currently installed."
 answer Escape
 same "$installed" "$(machine)"
 answer Return "Uninstallation Complete"

@@ -1,0 +1,10 @@
+// What the program tells a script or a terminal.
+#pragma once
+
+#include "core/outcome.h"
+
+// To standard error. The text may quote a server or an image, so its control characters are left out.
+void printerror(QString text);
+
+// Prints the status line and, for a failure, its text.
+[[noreturn]] void reportandquit(const outcome &end);
