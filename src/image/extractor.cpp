@@ -60,6 +60,8 @@ struct extraction {
 
     outcome findowncfg(const QStringList &names);
     outcome takebootfiles();
+    archivemember bootfile(const QString &named,
+                           const std::function<QString(const archivefiles &)> &search) const;
     outcome copybootfiles();
     outcome makeway(bool haskernel);
     outcome findbootfiles();
@@ -114,7 +116,7 @@ outcome extraction::extractplainimage()
     const targetlayout layout = layoutof(contents);
     found.topdir = layout.topdir;
     found.striptopdir = layout.striptopdir;
-    menus.topdir = layout.striptopdir ? layout.topdir : QString();
+    menus.topdir = found.striptopdir ? found.topdir : QString();
 
     if (auto done = target.isusb() ? findowncfg(layout.names) : outcome{}; !done)
         return done;
@@ -250,12 +252,8 @@ outcome extraction::findbootfiles()
     found.saltimage = named.options == saltmarker;
 
     ui.say(richtext(uitext::tr("Locating kernel file in %1"), image));
-    kernel = menus.index.dataof(named.kernel);
-    if (kernel.path.isEmpty()) {
-        // The SaLT kernel is named without regard to the listing's case and top directory.
-        const QString path = findkernelfile(contents.files, found.saltimage);
-        kernel = menus.index.dataof(findinfilelist(path, menus.index.namesakes(path)).mid(1));
-    }
+    kernel = bootfile(named.kernel,
+                      [this](const archivefiles &files) { return findkernelfile(files, found.saltimage); });
     if (kernel.path.isEmpty() && !named.kernel.isEmpty())
         return emptyfile(named.kernel);
     if (found.saltimage)
@@ -263,17 +261,41 @@ outcome extraction::findbootfiles()
 
     entry.bootoptions = named.options;
     ui.say(richtext(uitext::tr("Locating initrd file in %1"), image));
-    initrd = menus.index.dataof(named.initrd);
-    if (initrd.path.isEmpty())
-        initrd = menus.index.dataof(findinitrdfile(contents.files));
+    initrd = bootfile(named.initrd, findinitrdfile);
     // A kernel that needs an initrd would start, and stop halfway.
     return initrd.path.isEmpty() && !named.initrd.isEmpty() ? emptyfile(named.initrd) : outcome{};
 }
 
+// The named member, or else what the search by name finds. An empty member is most often a link that
+// the image's format could not hold, so the search begins in its folder.
+archivemember extraction::bootfile(const QString &named,
+                                   const std::function<QString(const archivefiles &)> &search) const
+{
+    if (archivemember member = menus.index.dataof(named); !member.path.isEmpty())
+        return member;
+    archivefiles beside;
+    std::ranges::copy_if(contents.files, std::back_inserter(beside), [&](const archivemember &file) {
+        return !named.isEmpty() && folderof(file.path) == folderof(named);
+    });
+    QString path = search(beside);
+    if (path.isEmpty())
+        path = search(contents.files);
+    // The SaLT kernel is named without regard to the listing's case and top directory.
+    return menus.index.dataof(findinfilelist(path, menus.index.namesakes(path)).mid(1));
+}
+
 outcome extraction::copybootfiles()
 {
+    // Without a kernel of its own, the default entry starts the first of the image's that has one.
     const auto hasown = [this](const bootentry &extra) { return extra.kernel != entry.kernelfile; };
-    if (auto done = makeway(!kernel.path.isEmpty() || std::ranges::any_of(found.extraentries, hasown)); !done)
+    const auto standin = std::ranges::find_if(found.extraentries, hasown);
+    const bool borrows = kernel.path.isEmpty() && standin != found.extraentries.end();
+    if (borrows) {
+        entry.kernelfile = standin->kernel;
+        entry.initrdfile = standin->initrd;
+        entry.bootoptions = standin->options;
+    }
+    if (auto done = makeway(borrows || !kernel.path.isEmpty()); !done)
         return done;
 
     // Both in one run of 7-Zip, since opening a large image takes longer than copying them.

@@ -126,10 +126,10 @@ bootentry imagebootoptions(menucontext &context)
             !entry.options.isEmpty())
             return withmembers(entry, member, context);
     }
-    // Where no entry has any options, a whole one still says more than the files' names.
+    // Where no entry gives options, a whole one still says more than the files' names.
     for (const bootentry &entry : mergedentries(context)) {
         if (!entry.kernel.isEmpty() && !entry.initrd.isEmpty())
-            return {entry.kernel, entry.initrd};
+            return entry;
     }
     return {};
 }

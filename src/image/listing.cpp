@@ -7,6 +7,9 @@
 #include <QHash>
 #include <QRegularExpression>
 
+#include <algorithm>
+#include <climits>
+
 namespace {
 
 // Parts the archive's own header from its members' records.
@@ -48,18 +51,18 @@ struct record {
 bool isunsafe(const QString &path)
 {
     constexpr qsizetype deepestpath = 100;
-    return path.startsWith('/') || path.count('/') > deepestpath || ('/' + path + '/').contains("/../");
+    return path.startsWith('/') || path.size() >= PATH_MAX || path.count('/') > deepestpath ||
+           ('/' + path + '/').contains("/../");
 }
 
 // Whether another record has the name of a link, or lies below one.
 bool meetsalink(const QStringList &paths, const QStringList &links)
 {
-    const auto key = [](const QString &path) { return QDir::cleanPath(path).toCaseFolded(); };
     QHash<QString, int> records;
     for (const QString &link : links)
-        records.insert(key(link), 0);
-    for (const QString &path : links.isEmpty() ? QStringList() : paths) {
-        for (QString name = key(path); !name.isEmpty(); name.truncate(name.lastIndexOf('/'))) {
+        records.insert(QDir::cleanPath(link), 0);
+    for (const QString &path : paths) {
+        for (QString name = QDir::cleanPath(path); !name.isEmpty(); name.truncate(name.lastIndexOf('/'))) {
             if (const auto link = records.find(name); link != records.end() && ++*link > 1)
                 return true;
         }
@@ -153,8 +156,13 @@ result<archivecontents> archivelisting(const QString &sevenzippath, const QStrin
         return unreadableimage(image, "Encrypted = +");
     if (contents.files.isEmpty())
         return unreadableimage(image, listed.errors);
+    // Every step of a path may be a directory to make. Some paths may be deep, but not most of them.
+    constexpr qsizetype deepestmean = 16;
+    constexpr qsizetype sparesteps = 10000;
+    qsizetype stepsleft = sparesteps + deepestmean * (contents.folders.size() + contents.files.size());
     for (const QString &path : contents.folders + pathsof(contents.files)) {
-        if (isunsafe(path))
+        stepsleft -= path.count('/');
+        if (isunsafe(path) || stepsleft < 0)
             return failure(uitext::tr("The disk image %1 holds an unsafe file name: %2")
                                .arg(image, path.left(longestdetail)));
     }

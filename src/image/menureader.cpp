@@ -151,6 +151,10 @@ entrybuilder::entrybuilder(const menuformat &format, menucontext &context, const
 
 void entrybuilder::title(const QString &label)
 {
+    if (seen.options && !seen.title && !seen.kernel) {
+        common = current();
+        clear();
+    }
     if (seen.kernel || (seen.title && (seen.options || hasinitrd())))
         open();
     rename(label);
@@ -163,15 +167,26 @@ void entrybuilder::kernel(const QString &path)
         open();
     current().kernel = path;
     seen.kernel = true;
+    if (common && !seen.options) {
+        current().options = common->options;
+        if (!hasinitrd())
+            current().initrd = common->initrd;
+        seen.options = true;
+    }
 }
 
 void entrybuilder::nokernel()
 {
     kernel(context.kernelfile);
+    clear();
+    seen.nokernel = true;
+}
+
+void entrybuilder::clear()
+{
     current().initrd = context.initrdfile;
     current().options.clear();
     seen.options = false;
-    seen.nokernel = true;
 }
 
 void entrybuilder::initrds(const QStringList &paths)
@@ -193,18 +208,25 @@ void entrybuilder::include(const QString &cfgname)
 {
     if (!firstonly)
         entries += findincludedentries(format, cfgname, context, visitedcfgs);
-    else if (!seen.options && !finished())
+    else if (!givesoptions() && !finished())
         first = findincludedoptions(format, cfgname, context, visitedcfgs);
 }
 
 bootentry entrybuilder::firstwithoptions() const
 {
-    return first.value_or(seen.options ? entries[position] : bootentry());
+    return first.value_or(givesoptions() ? entries[position] : bootentry());
+}
+
+// A memory test or a floppy image may have options too, but is not what the image is there for.
+bool entrybuilder::givesoptions() const
+{
+    static const QRegularExpression tool = anycase("(memtest|mt86|memdisk)[^/]*$");
+    return seen.options && !entries[position].kernel.contains(tool);
 }
 
 void entrybuilder::open()
 {
-    if (firstonly && seen.options)
+    if (firstonly && givesoptions())
         first = current();
     seen = {};
     position = entries.size();

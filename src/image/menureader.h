@@ -83,11 +83,14 @@ public:
 private:
     bootentry &current() { return entries[position]; }
     void open();
+    void clear();
+    bool givesoptions() const;
 
     const menuformat &format;
     const QStringList &visitedcfgs;
     const bool firstonly;
     std::optional<bootentry> first;
+    std::optional<bootentry> common; // options that stand before the first title
     qsizetype position = 0;
     struct {
         bool title = false;

@@ -96,7 +96,7 @@ bool owncfgboots(const QString &targetdir, const QString &cfgfile)
         for (const QString &line : syslinuxlines(readmenufile(targetdir + place.file), drive.budget)) {
             if (const auto label = labelline.match(line); label.hasMatch())
                 entries.append({label.captured(1)});
-            else
+            else if (!line.startsWith("menu", Qt::CaseInsensitive))
                 (line.contains(defaultline) ? entries.first() : entries.last()).lines << line;
 
             if (const auto include = includeline.match(line); include.hasMatch()) {

@@ -6,7 +6,7 @@ namespace {
 QString includedname(const QString &line, const menucontext &context)
 {
     static const QRegularExpression includeline =
-        anycase(R"(^(?|(?:include|append)\s+(\S+.cfg)$|config\s+(\S+.cfg)(?!\S)))");
+        anycase(R"(^(?|(?:(?:menu\s+)?include|append)\s+(\S+.cfg)$|config\s+(\S+.cfg)(?!\S)))");
     return context.files.isEmpty() ? QString() : includeline.match(line).captured(1);
 }
 

@@ -1,6 +1,7 @@
 #include "image/unpacker.h"
 
 #include "core/texts.h"
+#include "image/survey.h"
 #include "system/files.h"
 #include "system/process.h"
 #include "system/prompts.h"
@@ -40,50 +41,6 @@ struct unpacker::job {
 };
 
 namespace {
-
-struct placefacts {
-    bool usable = false;
-    dev_t filesystem = 0;
-    QString top; // where the way down from the root entered that file system
-    quint64 largestfile = ULLONG_MAX;
-};
-
-// Knows what lies at the directories below `root`, for one look at each. All end in "/".
-class survey {
-public:
-    explicit survey(QString root, QSet<QString> plain = {}) : root(std::move(root)), plain(std::move(plain))
-    {
-    }
-
-    placefacts at(const QString &directory)
-    {
-        if (const auto cached = known.constFind(directory); cached != known.cend())
-            return *cached;
-        return *known.insert(directory, examine(directory));
-    }
-
-private:
-    placefacts examine(const QString &directory)
-    {
-        struct stat status {};
-        const QString path = directory.chopped(1);
-        if (plain.contains(directory))
-            return at(folderof(path));
-        if (directory.size() > root.size() && ::lstat(QFile::encodeName(path), &status) == 0 &&
-            S_ISDIR(status.st_mode)) {
-            const placefacts parent = at(folderof(path));
-            if (!parent.usable || parent.filesystem == status.st_dev)
-                return parent;
-        }
-        if (!liesinside(root, directory) || ::stat(QFile::encodeName(directory), &status) != 0)
-            return {};
-        return {S_ISDIR(status.st_mode), status.st_dev, directory, quint64(largestfilein(directory))};
-    }
-
-    const QString root;
-    const QSet<QString> plain; // known to be neither links nor mount points
-    QHash<QString, placefacts> known;
-};
 
 qsizetype entriesin(const QString &directory)
 {
@@ -224,12 +181,15 @@ unpackreport unpacker::unpack(const QString &root, const archivefiles &files, co
             replaced |= item.now == pending;
         }
 
-        if (item.now != pending) {
+        if (item.now != pending)
             announce(item);
-        } else if (!item.member.islink) {
-            job *&first = firsts[{place.filesystem, item.member.path}];
-            (first ? first->twins : batches[place.filesystem]) << &item;
-            first = first ? first : &item;
+        if (item.now != pending || item.member.islink)
+            continue;
+        if (job *first = firsts.value({place.filesystem, item.member.path})) {
+            first->twins << &item;
+        } else {
+            firsts.insert({place.filesystem, item.member.path}, &item);
+            batches[place.filesystem] << &item;
         }
     }
     if (replaced)
@@ -281,11 +241,14 @@ outcome unpacker::extractall(joblist pending, const announcer &announce)
         // On FAT, names that differ only in case are one file: they must not meet in one round.
         joblist batch;
         joblist later;
-        QSet<QString> taken;
+        QHash<QString, int> spellings;
         for (job *item : std::as_const(pending)) {
-            const qsizetype before = taken.size();
-            taken.insert(QDir::cleanPath(item->member.path).toCaseFolded());
-            (taken.size() > before ? batch : later) << item;
+            constexpr int mostspellings = 16; // each costs a round
+            const int earlier = spellings[QDir::cleanPath(item->member.path).toCaseFolded()]++;
+            if (earlier >= mostspellings)
+                item->fail(qt_error_string(EEXIST));
+            else
+                (earlier == 0 ? batch : later) << item;
         }
 
         const auto untried = extractround(batch, std::exchange(wholesale, false), announce);
@@ -405,7 +368,9 @@ void unpacker::placeall(const joblist &complete, const announcer &announce)
         byfolder[item->directory] << item;
     for (const joblist &items : std::as_const(byfolder)) {
         keeppainting();
-        for (job *item : movefolder(items) ? joblist() : items) {
+        if (movefolder(items))
+            continue;
+        for (job *item : items) {
             keeppainting();
             place(*item, item->staged);
         }
@@ -480,8 +445,10 @@ void unpacker::readlinktexts(const joblist &links) const
         return;
     const QByteArray texts =
         readexternapp(sevenzippath, arguments({"-so", "-i@" + list.fileName()}, "e"), total);
+    if (texts.size() != total)
+        return;
     qsizetype at = 0;
-    for (job *link : texts.size() == total ? unread : joblist()) {
+    for (job *link : std::as_const(unread)) {
         link->member.linktext = QFile::decodeName(texts.mid(at, qsizetype(link->member.size)).constData());
         at += qsizetype(link->member.size);
     }

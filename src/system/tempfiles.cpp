@@ -11,17 +11,25 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <sys/eventfd.h>
 
 namespace {
 
 QStringList livingdirs;
 
+// Unlike Qt, this also gets at names that are not UTF-8.
+void removetree(const QString &path)
+{
+    std::error_code ignored;
+    std::filesystem::remove_all(QFile::encodeName(path).toStdString(), ignored);
+}
+
 void clearaway()
 {
     stopwatchedapps();
     for (const QString &path : std::as_const(livingdirs))
-        QDir(path).removeRecursively();
+        removetree(path);
 }
 
 } // namespace
@@ -43,13 +51,15 @@ privatedir::privatedir(const QString &parent)
 {
     // Qt calls exit() by itself when the display goes away.
     [[maybe_unused]] static const int registered = std::atexit(clearaway);
+    directory.setAutoRemove(false);
     if (directory.isValid())
         livingdirs << path();
 }
 
 privatedir::~privatedir()
 {
-    livingdirs.removeOne(path());
+    if (livingdirs.removeOne(path()))
+        removetree(path());
 }
 
 outcome privatedir::made() const

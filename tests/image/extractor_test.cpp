@@ -212,7 +212,8 @@ private slots:
             put("tree/" + name, name.toUtf8());
         put("drive/casper/vmlinuz", "mine");
         ui.overwrite = overwriteanswer::no;
-        VERIFY_DONE(extract("tar -C tree --no-unquote -cf image ."));
+        VERIFY_DONE(extract("ln -s casper tree/$'caf\\xe9'; tar -C tree --no-unquote -cf image ."));
+        QCOMPARE(treeof("drive").filter("brinvale-"), QStringList());
         for (const QString &name : names)
             QCOMPARE(contentsof("drive/" + name), name.toUtf8());
         QCOMPARE(contentsof("drive/casper/vmlinuz"), "mine");
@@ -263,7 +264,8 @@ private slots:
             QTest::newRow(name) << change << kernel;
         };
         row("as the entry says", "mkdir a; yes | head -c 700000 >a/vmlinuz", "k");
-        row("by name for an empty file", "mv casper/vmlinuz bzImage; touch casper/vmlinuz", "k");
+        row("by name for an empty file",
+            "mv casper/vmlinuz casper/bzImage; touch casper/vmlinuz; yes | head -c 700000 >vmlinuz", "k");
         row("an empty kernel", ": >casper/vmlinuz", "Could not read casper/vmlinuz.");
         row("an empty initrd", ": >casper/initrd.lz", "Could not read casper/initrd.lz.");
         row("no room for the menu",
@@ -276,6 +278,13 @@ private slots:
         QFETCH(QString, change);
         const outcome done = extract("(cd tree; " + change + "); " + iso);
         QTEST(done ? QString(contentsof("drive/brvkern").left(1)) : done.message, "kernel");
+    }
+
+    void thedefaultentryalwayshasakernel()
+    {
+        put("tree/isolinux/isolinux.cfg", "label test\nkernel memtest\nappend x");
+        VERIFY_DONE(extract("rm -r tree/casper; echo small >tree/memtest; " + iso));
+        QCOMPARE(entry.kernelfile + ' ' + entry.bootoptions, "/memtest x");
     }
 
     void hardlinksbecomecopies()

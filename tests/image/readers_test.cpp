@@ -183,6 +183,14 @@ private slots:
             "== isolinux.cfg\nlabel Disk\nlocalboot 0x80\nappend -\nlabel a\nkernel k\nappend x\ntext help\n"
             "Linux as usual\nendtext\nlabel Back..\nmenu exit\n== grub.cfg\nmenuentry Reboot {\nreboot\n}",
             "a|k||x // a|/k|/I|x");
+        row("options for all labels",
+            "== isolinux.cfg\nappend initrd=i x\nlabel Disk\nlocalboot 0\nlabel a\nkernel k\n"
+            "label b\nkernel k2\nappend y",
+            "a|k|i|x // a|/k|/i|x // b|/k2|/i|y");
+        row("a memory test is not the default",
+            "== memtest\n== isolinux.cfg\nmenu include m.cfg\n== m.cfg\nlabel a\nkernel k\n"
+            "initrd i\nlabel m\nkernel memtest\nappend x",
+            "a|k|i| // a|/k|/i| // m|/memtest|/I|x");
         row("GRUB 2 titles",
             "== grub.cfg\nmenuentry --hotkey=g 'It'\\''s {g}' {\nlinux /k x\n}\n"
             "menuentry --class a \"A \\\"b\\\"\" --hotkey c $id 'd' {\nlinux /k2\n}",
@@ -190,7 +198,7 @@ private slots:
         row("links and empty files",
             "== b/vmlinuz -> ../k\n== empty\n== isolinux.cfg\nlabel a\nkernel b/vmlinuz\n"
             "initrd empty",
-            "|b/vmlinuz|empty| // a|/k|/I|");
+            "a|b/vmlinuz|empty| // a|/k|/I|");
     }
 
     void menusastheyare()

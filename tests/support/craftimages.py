@@ -11,6 +11,8 @@ def craft(name, members):
 
 
 craft("deep", {"d/" * 3000 + "file": "x"})
+craft("bushy", {f"{i}/" + "d/" * 98 + "file": "x" for i in range(1500)})
+craft("cases", {f"{i:012b}".translate({48: "a", 49: "A"}): "x" for i in range(3000)})
 craft("variables", {"grub.cfg": "set v=" + "x" * 8000 + "\n" + "linux a ${v}\n" * 79000})
 craft("includes", {"a/isolinux.cfg": "include no.cfg\n" * 69000, **{f"b/{i}.cfg": "" for i in range(8000)}})
 craft("labels", {"a/isolinux.cfg": "kernel vmlinuz\nappend archisolabel=\n" * 5000})

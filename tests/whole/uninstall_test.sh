@@ -52,7 +52,7 @@ same "$before" "$(machine)"
 livetree tree
 for name in bin/sh etc/{passwd,fstab,new/file} home/u/.bashrc lib/x usr/bin/new srv/new var/lib/new vmlinuz \
     boot/{vmlinuz-lts,brvpathl.txt/x} kernel-1 data/file; do
-    put tree/$name <<<theirs
+    put "tree/$name" <<<theirs
 done
 makeiso tree
 put /home/u/.bashrc <<<mine
