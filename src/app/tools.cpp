@@ -58,10 +58,6 @@ QString requirecommand(const QString &name, const QString &mode, const QString &
         return path;
     if (package == silent)
         return {};
-    shownotice(
-        uitext::tr("%1 not found").arg(name),
-        uitext::tr("%1 not found. This is required for %2 install mode.\nInstall the \"%3\" package or your "
-                   "distribution's equivalent.")
-            .arg(name, mode, package));
+    shownotice(uitext::tr("%1 not found").arg(name), missingtool(name, mode, package));
     return name;
 }

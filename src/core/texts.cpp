@@ -11,6 +11,14 @@ QString sizetotext(quint64 bytes)
     return QString("%1 MB").arg(bytes / kib / kib);
 }
 
+QString missingtool(const QString &name, const QString &mode, const QString &package)
+{
+    return uitext::tr(
+               "%1 not found. This is required for %2 install mode.\nInstall the \"%3\" package or your "
+               "distribution's equivalent.")
+        .arg(name, mode, package);
+}
+
 QStringList firstfew(const QStringList &items)
 {
     constexpr qsizetype shown = 12;

@@ -20,5 +20,7 @@ QString richtext(const QString &pattern, const Values &...values)
 
 QString sizetotext(quint64 bytes);
 
+QString missingtool(const QString &name, const QString &mode, const QString &package);
+
 // The start of a list that may be too long to show, with the number of the rest.
 QStringList firstfew(const QStringList &items);

@@ -120,7 +120,7 @@ outcome extraction::extractplainimage()
 
     if (auto done = target.isusb() ? findowncfg(layout.names) : outcome{}; !done)
         return done;
-    if (auto done = found.useimagecfg ? makeway(true) : takebootfiles(); !done)
+    if (auto done = found.useimagecfg ? makeway(!flags.skipextraction) : takebootfiles(); !done)
         return done;
     if (auto done = makedirectories(layout.directories); !done)
         return done;

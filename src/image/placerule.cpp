@@ -1,5 +1,7 @@
 #include "image/placerule.h"
 
+#include "system/mounts.h"
+
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -32,10 +34,20 @@ placerule::placerule(const targetinfo &target, const imagefacts &found)
     : found(found), harddisk(target.isharddisk()), root(realpathof(target.targetmount)),
       bootdir(realpathof(target.targetdir))
 {
-    for (const QString &name : harddisk ? systemnames + QStringList(grubfiles) : QStringList()) {
-        if (const struct stat status = statusof(root + '/' + name + '/'); S_ISDIR(status.st_mode))
+    if (!harddisk)
+        return;
+    const auto close = [this](const QString &directory) {
+        if (const struct stat status = statusof(directory + '/'); S_ISDIR(status.st_mode))
             systemfolders.append({status.st_dev, status.st_ino});
+    };
+    for (const QString &name : systemnames + QStringList(grubfiles))
+        close(root + '/' + name);
+    for (const auto &[directory, origin] : listboundfolders()) {
+        if (directory.startsWith(root + '/') && directory != "/" && directory != bootdir &&
+            folderat(origin).closed)
+            close(directory);
     }
+    known.clear();
 }
 
 bool placerule::refusesfile(const QString &name)
@@ -73,6 +85,11 @@ placerule::folder placerule::folderat(const QString &path)
     if (S_ISLNK(status.st_mode) && QFileInfo::exists(here.realpath))
         here = folderat(realpathof(here.realpath));
 
+    // We write files of these names, and a folder would be in their way at every later run too.
+    static const QRegularExpression ourfile(
+        R"(/((sys|iso)linux\.cfg|extlinux\.conf|[^/]*\.c32|casper-rw)\.*$)",
+        QRegularExpression::CaseInsensitiveOption);
+    here.closed |= path.size() > root.size() && path.contains(ourfile);
     here.inboot |= here.realpath == bootdir;
     here.closed |= parent.closed || isreserved(parent, path.mid(slash + 1)) ||
                    systemfolders.contains(identity(status.st_dev, status.st_ino));

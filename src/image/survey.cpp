@@ -2,7 +2,9 @@
 
 #include "system/files.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 placefacts survey::at(const QString &directory)
 {
@@ -17,14 +19,20 @@ placefacts survey::examine(const QString &directory)
     if (plain.contains(directory))
         return at(folderof(path));
 
-    struct stat status {};
-    if (directory.size() > root.size() && ::lstat(QFile::encodeName(path), &status) == 0 &&
-        S_ISDIR(status.st_mode)) {
+    struct statx status {};
+    const auto isfolder = [&status](const QString &name) {
+        return ::statx(AT_FDCWD, QFile::encodeName(name), AT_SYMLINK_NOFOLLOW, STATX_TYPE, &status) == 0 &&
+               S_ISDIR(status.stx_mode);
+    };
+    const auto device = [&status] { return makedev(status.stx_dev_major, status.stx_dev_minor); };
+    if (directory.size() > root.size() && isfolder(path) &&
+        (status.stx_attributes & STATX_ATTR_MOUNT_ROOT) == 0) {
         placefacts parent = at(folderof(path));
-        if (!parent.usable || parent.filesystem == status.st_dev)
+        if (!parent.usable || parent.device == device())
             return parent;
     }
-    if (!liesinside(root, directory) || ::stat(QFile::encodeName(directory), &status) != 0)
+    // With its "/" at the end, a link is followed.
+    if (!liesinside(root, directory) || !isfolder(directory))
         return {};
-    return {S_ISDIR(status.st_mode), status.st_dev, directory, quint64(largestfilein(directory))};
+    return {true, directory, device(), quint64(largestfilein(directory))};
 }

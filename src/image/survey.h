@@ -5,12 +5,10 @@
 #include <QSet>
 #include <QString>
 
-#include <sys/types.h>
-
 struct placefacts {
     bool usable = false; // a directory, and inside the root once links are followed
-    dev_t filesystem = 0;
-    QString top; // where the way down from the root entered that file system
+    QString top;         // a file can be renamed to here from any directory with the same `top`
+    quint64 device = 0;
     quint64 largestfile = 0;
 };
 

@@ -25,7 +25,7 @@ struct unpacker::job {
     QString name;
     QString destination;
     QString directory;   // of the destination; ends in "/"
-    QString stageparent; // the topmost directory on its file system
+    QString stageparent; // the topmost directory in its mount
     QString staged;
     state now = state::pending;
     QString complaint;
@@ -160,10 +160,10 @@ unpackreport unpacker::unpack(const QString &root, const archivefiles &files, co
             jobs.last().member.path = files[i].twinof;
     }
 
-    // Each file system gets a run of its own, since a move must not leave it.
+    // Each mount gets a run of its own, since a move must not leave it.
     survey places(root, newfolders);
-    QMap<dev_t, joblist> batches;
-    QHash<std::pair<dev_t, QString>, job *> firsts;
+    QMap<QString, joblist> batches;
+    QHash<std::pair<QString, QString>, job *> firsts;
     joblist links;
     bool replaced = false;
     for (job &item : jobs) {
@@ -185,11 +185,11 @@ unpackreport unpacker::unpack(const QString &root, const archivefiles &files, co
             announce(item);
         if (item.now != pending || item.member.islink)
             continue;
-        if (job *first = firsts.value({place.filesystem, item.member.path})) {
+        if (job *first = firsts.value({place.top, item.member.path})) {
             first->twins << &item;
         } else {
-            firsts.insert({place.filesystem, item.member.path}, &item);
-            batches[place.filesystem] << &item;
+            firsts.insert({place.top, item.member.path}, &item);
+            batches[place.top] << &item;
         }
     }
     if (replaced)
@@ -225,7 +225,10 @@ unpackreport unpacker::unpack(const QString &root, const archivefiles &files, co
 // Asks about the file at the destination and removes it. The job stays pending if the way is free.
 void unpacker::freeplace(job &item)
 {
-    if (!mayoverwrite(ui, flags, item.destination))
+    if (item.destination.endsWith(QFileInfo(image).fileName()) &&
+        QFileInfo(item.destination) == QFileInfo(image))
+        item.fail(qt_error_string(EBUSY));
+    else if (!mayoverwrite(ui, flags, item.destination))
         item.now = job::state::skipped;
     else if (const outcome done = removepath(item.destination); !done)
         item.fail(done.detail);

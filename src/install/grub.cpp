@@ -17,6 +17,18 @@ struct menuedit {
     QByteArray after;
 };
 
+result<QByteArray> readifthere(const QString &path)
+{
+    return QFile::exists(path) ? readfile(path) : result(QByteArray());
+}
+
+// Replaces a menu file in one step. It keeps its mode, and a link stays a link.
+outcome replacemenufile(const QString &path, const QByteArray &contents)
+{
+    const QFileInfo file(path);
+    return replacefile(file.exists() ? file.canonicalFilePath() : path, contents, modeof(path));
+}
+
 // With a separate /boot, GRUB's root is that partition: the image's files under /boot lose that
 // prefix, and the others need the name of the system's partition. Empty when that has none.
 QString seenfromboot(const targetinfo &target, const QString &path, const QString &systemname)
@@ -102,6 +114,12 @@ outcome checkgrubtarget(const targetinfo &target)
 outcome installgrubentry(frontend &ui, const targetinfo &target, const defaultentry &entry,
                          const bootentrylist &extraentries)
 {
+    // An earlier installation whose mark was deleted by hand must not end up in the backup.
+    for (const grubformat *format : {&grub2format, &grub1format}) {
+        if (auto done = pathexists(recordof(format->path)) ? restoremenu(*format) : outcome{}; !done)
+            return done;
+    }
+
     QList<menuedit> edits;
     const auto add = [&](const grubformat &format, const QString &status) -> outcome {
         ui.say(richtext(status, target.targetdevice));
@@ -130,8 +148,26 @@ QString recordof(const QString &path)
     return path + ".brv";
 }
 
-outcome replacemenufile(const QString &path, const QByteArray &contents)
+outcome restoremenu(const grubformat &format)
 {
-    const QFileInfo file(path);
-    return replacefile(file.exists() ? file.canonicalFilePath() : path, contents, modeof(path));
+    const QString path = format.path;
+    const auto live = readifthere(path);
+    const auto backup = readifthere(backupof(path));
+    const auto written = readifthere(recordof(path));
+    for (const outcome &read : {outcome(live), outcome(backup), outcome(written)}) {
+        if (!read)
+            return read;
+    }
+
+    // The backup returns only over the very text that we wrote: it may name kernels that are gone.
+    outcome done;
+    if (!written.value.isEmpty() && live.value == format.prepare(backup.value) + written.value)
+        done = pathexists(backupof(path)) ? replacemenufile(path, backup.value) : removepath(path);
+    else if (const QByteArray rest = withoutentries(format, live.value, written.value); rest != live.value)
+        done = replacemenufile(path, rest);
+
+    // Without a record, a backup may be somebody else's.
+    if (done && !written.value.isEmpty())
+        done = removepath(backupof(path));
+    return done ? removepath(recordof(path)) : done;
 }

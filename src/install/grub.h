@@ -4,6 +4,7 @@
 #include "core/frontend.h"
 #include "core/outcome.h"
 #include "core/runstate.h"
+#include "install/grubtext.h"
 
 // Fails when entries could not work on this machine; to be asked before anything is written.
 outcome checkgrubtarget(const targetinfo &target);
@@ -16,5 +17,5 @@ outcome installgrubentry(frontend &ui, const targetinfo &target, const defaulten
 QString backupof(const QString &path);
 QString recordof(const QString &path);
 
-// Replaces a menu file in one step. It keeps its mode, and a link stays a link.
-outcome replacemenufile(const QString &path, const QByteArray &contents);
+// Takes our entries out of the file again, and removes those two.
+outcome restoremenu(const grubformat &format);

@@ -21,7 +21,7 @@ QString drivename(const QString &device, int firstpartition)
 }
 
 struct lineedit {
-    const char *pattern;
+    QString pattern;
     const char *replacement;
     bool onlyfirst = false;
 };
@@ -46,10 +46,13 @@ QByteArray editlines(const QByteArray &old, std::initializer_list<lineedit> edit
 
 QByteArray preparegrub2(const QByteArray &old)
 {
-    // Which of the lines counts is decided at boot time. A command after a ";" stays.
-    return editlines(old, {{R"(\s*set\s+timeout=["']?\d+[^;#]*(;.*|).*)", R"(set timeout=15\1)"},
-                           {R"(\s*set\s+timeout_style=["']?(?:hidden|countdown)[^;#]*(;.*|).*)",
-                            R"(set timeout_style=menu\1)"}});
+    // Which of the lines counts is decided at boot time. The other commands on such a line stay.
+    const auto setting = [](const char *assignment) {
+        return QString(R"((?|\s*()|([^#]*(?:;|\bthen|\belse)\s*))set\s+%1[^;#]*(;.*|).*)").arg(assignment);
+    };
+    return editlines(
+        old, {{setting(R"(timeout=["']?\d)"), R"(\1set timeout=15\2)"},
+              {setting(R"(timeout_style=["']?(?:hidden|countdown))"), R"(\1set timeout_style=menu\2)"}});
 }
 
 QByteArray preparegrub1(const QByteArray &old)

@@ -9,10 +9,16 @@
 #include "system/prompts.h"
 
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <cerrno>
 
 namespace {
+
+outcome cannotinstall(const targetinfo &target, const QString &detail)
+{
+    return failure(uitext::tr("Could not install the boot loader on %1.").arg(target.targetdevice), detail);
+}
 
 outcome writeinstaller(const QString &resource, const QString &path)
 {
@@ -45,8 +51,7 @@ outcome writebootsector(frontend &ui, const toolpaths &tools, const targetinfo &
                                                 : runexternapp(tools.syslinuxpath, {target.targetdevice});
     if (installed.succeeded())
         return {};
-    return failure(uitext::tr("Could not install the boot loader on %1.").arg(target.targetdevice),
-                   installed.complaint());
+    return cannotinstall(target, installed.complaint());
 }
 
 outcome writemodules(frontend &ui, runflags &flags, const QString &directory)
@@ -104,12 +109,16 @@ outcome checkusbtarget(const toolpaths &tools, const targetinfo &target)
                        advice);
     }
     // A type that cannot be read, as without blkid, is left for the installer to judge.
-    if (const QString type = readdevtype(tools, device); type != novalue && !isusabletype(type)) {
+    const QString type = readdevtype(tools, device);
+    if (type != novalue && !isusabletype(type)) {
         return failure(
             uitext::tr("%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.")
                 .arg(device, type),
             advice);
     }
+    // The FAT installer would find this out only when the old loader is gone.
+    if (type == "vfat" && QStandardPaths::findExecutable("mcopy").isEmpty())
+        return cannotinstall(target, missingtool("mcopy", usbdrivetype(), "mtools"));
     return {};
 }
 

@@ -13,35 +13,6 @@
 
 namespace {
 
-result<QByteArray> readifthere(const QString &path)
-{
-    return QFile::exists(path) ? readfile(path) : result(QByteArray());
-}
-
-outcome restoremenu(const grubformat &format)
-{
-    const QString path = format.path;
-    const auto live = readifthere(path);
-    const auto backup = readifthere(backupof(path));
-    const auto written = readifthere(recordof(path));
-    for (const outcome &read : {outcome(live), outcome(backup), outcome(written)}) {
-        if (!read)
-            return read;
-    }
-
-    // The backup returns only over the very text that we wrote: it may name kernels that are gone.
-    outcome done;
-    if (!written.value.isEmpty() && live.value == format.prepare(backup.value) + written.value)
-        done = pathexists(backupof(path)) ? replacemenufile(path, backup.value) : removepath(path);
-    else if (const QByteArray rest = withoutentries(format, live.value, written.value); rest != live.value)
-        done = replacemenufile(path, rest);
-
-    // Without a record, a backup may be somebody else's.
-    if (done && !written.value.isEmpty())
-        done = removepath(backupof(path));
-    return done ? removepath(recordof(path)) : done;
-}
-
 // The paths in a list. The writer ends every line, so an unended one may be cut short.
 QStringList listedpaths(const QByteArray &list)
 {

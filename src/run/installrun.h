@@ -19,6 +19,15 @@ public:
     outcome executeinstall(const userchoices &choices);
 
 private:
+    // What is to become a boot file.
+    struct bootsource {
+        enum class kind { none, file, download, memdisk };
+
+        kind from = kind::none;
+        QString path;
+    };
+    static const bootsource memdisk;
+
     // installrun.cpp
     outcome runsteps(const userchoices &choices);
     void askforbootfiles(const userchoices &choices);
@@ -31,12 +40,12 @@ private:
     outcome takecustom(const userchoices &choices);
     outcome takedistribution(const userchoices &choices);
     outcome carryout(const recipeplan &plan);
-    result<QString> obtain(const QString &source);
-    result<QString> download(const filesource &source, const QString &extension,
-                             qint64 minsize = smallestdownload);
+    result<bootsource> obtain(const QString &source);
+    result<bootsource> download(const filesource &source, const QString &extension,
+                                qint64 minsize = smallestdownload);
     outcome reportdownloadfail(const outcome &problem) const;
-    outcome placebootfiles(const QString &kernel, const QString &initrd);
-    outcome placebootfile(const QString &source, const QString &destination);
+    outcome placebootfiles(const bootsource &kernel, const bootsource &initrd);
+    outcome placebootfile(const bootsource &source, const QString &destination);
     outcome extract(const QString &image);
 
     frontend &ui;

@@ -14,13 +14,10 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 
-namespace {
-
-const QString memdisk = ":/memdisk";
-
-} // namespace
+const installrun::bootsource installrun::memdisk{bootsource::kind::memdisk, ":/memdisk"};
 
 outcome installrun::takesource(const userchoices &choices)
 {
@@ -73,7 +70,7 @@ outcome installrun::carryout(const recipeplan &plan)
     if (!file)
         return file;
     if (iscd)
-        return extract(file.value);
+        return extract(file.value.path);
     if (plan.kind == recipekind::diskimageboot)
         return placebootfiles(memdisk, file.value);
 
@@ -84,21 +81,23 @@ outcome installrun::carryout(const recipeplan &plan)
 }
 
 // A plain file with the source's contents.
-result<QString> installrun::obtain(const QString &source)
+result<installrun::bootsource> installrun::obtain(const QString &source)
 {
     if (isurl(source))
         return download(source, "img");
-    if (QFileInfo(source).isFile())
-        return source;
-    // What a device or a pipe holds is known only once it has been read.
+    const auto issource = [&source](const QString &path) { return QFileInfo(path) == QFileInfo(source); };
+    if (QFileInfo(source).isFile() && std::ranges::none_of(target.givenup, issource))
+        return bootsource{bootsource::kind::file, source};
+    // It is about to be removed, or is a device or a pipe, whose contents are known only once read.
     const QString path = randtmpname(scratchdir, "img");
     if (auto done = copywithprogress(ui, source, path); !done)
         return done;
-    return path;
+    return bootsource{bootsource::kind::file, path};
 }
 
-// Returns the file's path in the private directory.
-result<QString> installrun::download(const filesource &source, const QString &extension, qint64 minsize)
+// Into the private directory.
+result<installrun::bootsource> installrun::download(const filesource &source, const QString &extension,
+                                                    qint64 minsize)
 {
     const auto *query = std::get_if<mirrorquery>(&source);
     const QString url = query ? searchmirrorlist(ui, *query) : std::get<QString>(source);
@@ -112,7 +111,7 @@ result<QString> installrun::download(const filesource &source, const QString &ex
         return reportdownloadfail(done);
     if (flags.testingdownload)
         return outcome{ending::dlcomplete};
-    return path;
+    return bootsource{bootsource::kind::download, path};
 }
 
 outcome installrun::reportdownloadfail(const outcome &problem) const
@@ -125,30 +124,31 @@ outcome installrun::reportdownloadfail(const outcome &problem) const
             problem.detail};
 }
 
-// The old boot files go only when the new ones hold something and will fit. `initrd` may be empty.
-outcome installrun::placebootfiles(const QString &kernel, const QString &initrd)
+// The old boot files go only when the new ones hold something and will fit.
+outcome installrun::placebootfiles(const bootsource &kernel, const bootsource &initrd)
 {
+    using enum bootsource::kind;
     qint64 growth = 0;
     for (const QString &path : std::as_const(target.givenup))
         growth -= QFileInfo(path).size();
 
-    QList<std::pair<QString, QString>> copies;
+    QList<std::pair<bootsource, QString>> copies;
     for (const auto &[source, name] : {std::pair(kernel, kernelname), std::pair(initrd, initrdname)}) {
         const QString destination = target.targetdir + name;
         // A file that the user chose to keep, or that is the source itself, yields to no plain copy.
         const bool kept = pathexists(destination) && !target.givenup.contains(destination);
-        if (source.isEmpty() || (kept && source != memdisk && !source.startsWith(scratchdir)))
+        if (source.from == none || (kept && source.from == file))
             continue;
-        const qint64 size = QFileInfo(source).size();
+        const qint64 size = QFileInfo(source.path).size();
         if (size == 0)
-            return emptyfile(source);
-        growth += size - (kept ? QFileInfo(destination).size() : 0);
+            return emptyfile(source.path);
         if (size > largestfilein(target.targetdir))
-            return cannotcopy(source, destination, qt_error_string(EFBIG));
-        if (source != memdisk && growth > roomin(target.targetdir))
-            return cannotcopy(source, destination, qt_error_string(ENOSPC));
+            return cannotcopy(source.path, destination, qt_error_string(EFBIG));
+        growth += size - (kept ? QFileInfo(destination).size() : 0);
         copies.append({source, destination});
     }
+    if (growth > roomin(target.targetdir))
+        return cannotcopy(copies.last().first.path, copies.last().second, qt_error_string(ENOSPC));
 
     outcome done = removeallsync(std::exchange(target.givenup, {}));
     for (const auto &[source, destination] : std::as_const(copies)) {
@@ -158,11 +158,13 @@ outcome installrun::placebootfiles(const QString &kernel, const QString &initrd)
     return done;
 }
 
-outcome installrun::placebootfile(const QString &source, const QString &destination)
+outcome installrun::placebootfile(const bootsource &source, const QString &destination)
 {
-    if (source == memdisk)
+    if (source.from == bootsource::kind::memdisk)
         return saveresource(ui, flags, "memdisk", destination);
-    return (source.startsWith(scratchdir) ? movewithprogress : copywithprogress)(ui, source, destination);
+    if (source.from == bootsource::kind::download)
+        return movewithprogress(ui, source.path, destination);
+    return copywithprogress(ui, source.path, destination);
 }
 
 outcome installrun::extract(const QString &image)

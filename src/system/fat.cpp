@@ -5,24 +5,48 @@
 
 #include <QtEndian>
 
+#include <fcntl.h>
+#include <linux/msdos_fs.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
+
+namespace {
+
+// Under the mount option sys_immutable, a file with the "system" attribute cannot be removed.
+void dropattributes(const QString &path)
+{
+    const int handle = ::open(QFile::encodeName(path), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0)
+        return;
+    const quint32 none = ATTR_NONE;
+    ::ioctl(handle, FAT_IOCTL_SET_ATTRIBUTES, &none);
+    ::close(handle);
+}
+
+} // namespace
 
 outcome preparefat(const QString &targetmount, const QStringList &names)
 {
-    // If the tool replaced a file that the kernel remembers, the kernel would take the next file in
-    // that directory slot for the old one.
-    for (const QString &name : names) {
-        if (auto done = removepath(targetmount + name); !done)
-            return done;
-    }
-
-    // If it had to enlarge the directory, the kernel would break the directory's chain at its next
-    // write. A long name leaves a free entry for every 13 characters.
+    // If the tool had to enlarge the directory, the kernel would break the directory's chain at its
+    // next write. A long name leaves a free entry for every 13 characters.
     constexpr int namelength = 100;
     randtmpfile placeholder(targetmount, QString(namelength, 'x'));
-    if (!placeholder.open(QIODevice::WriteOnly | QIODevice::NewOnly) || !placeholder.remove())
+    if (!placeholder.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return cannotwrite(targetmount, placeholder.errorString());
-    return flushfilesystem(targetmount);
+
+    // If it replaced a file that the kernel remembers, the kernel would take the next file in that
+    // directory slot for the old one.
+    outcome done;
+    for (const QString &name : names) {
+        dropattributes(targetmount + name);
+        if (done)
+            done = removepath(targetmount + name);
+    }
+
+    // As the directory's last change, this also makes the kernel forget that those names are free.
+    if (!placeholder.remove())
+        return cannotwrite(targetmount, placeholder.errorString());
+    return done ? flushfilesystem(targetmount) : done;
 }
 
 void forgetfreecount(const QString &device)

@@ -2,7 +2,7 @@
 
 #include "system/files.h"
 
-#include <QFileInfo>
+#include <QDir>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -11,7 +11,8 @@ namespace {
 
 struct mountline {
     QByteArray id;
-    QString folder; // of the file system: the one that shows at the mount point
+    QByteArray number; // the same for all mounts of one file system
+    QString folder;    // of the file system: the one that shows at the mount point
     QString directory;
     QString source;
 
@@ -46,7 +47,8 @@ QList<mountline> listmounts()
         if (source == "/dev/root")
             source =
                 "/dev/" + QFileInfo(QFileInfo("/sys/dev/block/" + fields[number]).symLinkTarget()).fileName();
-        mounts.append({fields[id], unescaped(fields[folder]), unescaped(fields[directory]), source});
+        mounts.append(
+            {fields[id], fields[number], unescaped(fields[folder]), unescaped(fields[directory]), source});
     }
     return mounts;
 }
@@ -90,4 +92,19 @@ QString deviceofmount(const QString &directory)
 QString deviceholding(const QString &directory)
 {
     return mountholding(directory).device();
+}
+
+QList<boundfolder> listboundfolders()
+{
+    const QList<mountline> mounts = listmounts();
+    QList<boundfolder> bound;
+    for (const mountline &part : mounts) {
+        for (const mountline &whole : mounts) {
+            const QString top = whole.folder == "/" ? whole.folder : whole.folder + '/';
+            if (part.number == whole.number && part.folder != whole.folder && part.folder.startsWith(top))
+                bound.append(
+                    {part.directory, QDir::cleanPath(whole.directory + '/' + part.folder.mid(top.size()))});
+        }
+    }
+    return bound;
 }

@@ -2,6 +2,7 @@
 // mount, and not as a single folder that is bound elsewhere.
 #pragma once
 
+#include <QList>
 #include <QString>
 
 inline constexpr auto notmounted = "NOT MOUNTED";
@@ -15,3 +16,9 @@ QString deviceofmount(const QString &directory);
 
 // The same for a directory anywhere in a mount.
 QString deviceholding(const QString &directory);
+
+struct boundfolder {
+    QString directory; // where it is mounted
+    QString origin;    // where it lies in a wider mount of its file system
+};
+QList<boundfolder> listboundfolders();

@@ -167,9 +167,10 @@ private slots:
         row("www/new/index", "mkdir -p var/www; ln -s var/www www");
         row("data/users/u/.bashrc", "mkdir -p data/users; ln -s data/users home");
         row("data/home/new", "mkdir -p data/home home; mount --bind data/home home");
+        row("data/.bashrc", "mkdir -p data home/u; touch home/u/.bashrc; mount --bind home/u data");
         row("vmlinuz initrd.img", "touch boot/k; ln -s boot/k vmlinuz; ln -s nowhere initrd.img");
         row("boot/vmlinuz-lts vmlinux-1 boot/kernel-genkernel self/kernel-2", "ln -s . self");
-        row("boot/brvpathl.txt/x boot/brvfilel.txt boot/brvkern boot/BRVINIT/x", "true");
+        row("boot/brvpathl.txt/x boot/brvfilel.txt boot/brvkern boot/BRVINIT/x syslinux.cfg/x", "true");
     }
 
     void theharddiskkeepsitsown()
@@ -194,15 +195,17 @@ private slots:
     void whatispassedoverisstillread()
     {
         useharddisk();
-        put("drive/data", "mine");
-        put("tree/data", "theirs");
+        put("drive/store/file", "mine");
+        put("tree/data/file", "theirs");
+        shell("cd drive; mkdir data; mount --bind store data");
         put("tree/boot/grub/grub.cfg", "menuentry \"Lost\" {\nlinux /boot/vmlinuz-lts one\n}\n"
                                        "menuentry \"Kept\" {\nlinux /casper/vmlinuz two\n}");
         VERIFY_DONE(extract("rm -r tree/isolinux; yes | head -c 700000 >tree/boot/vmlinuz-lts; " + iso));
         QCOMPARE(entry.bootoptions, "one");
         QCOMPARE(contentsof("drive/boot/brvkern"), contentsof("tree/boot/vmlinuz-lts"));
         QCOMPARE(found.extraentries, bootentrylist({{"/casper/vmlinuz", "/brvinit", "Kept", "two"}}));
-        QCOMPARE(ui.questions, QStringList(target.targetmount + "data"));
+        QCOMPARE(ui.questions, QStringList(target.targetmount + "data/file"));
+        QCOMPARE(contentsof("drive/store/file"), "theirs");
     }
 
     void oddnamesareonlynames()

@@ -60,11 +60,11 @@ private slots:
 
     void grub2entries()
     {
-        put(grubcfg,
-            "set timeout=-1\n  SET timeout=10 # ten; x\nset timeout=0; fi\n set timeout_style=hidden\n"
-            "set timeout_style=\"countdown\"\n");
+        put(grubcfg, "set timeout=-1\n  SET timeout=10 # ten; x\nif x; then set timeout=0; fi\n set "
+                     "timeout_style=hidden\n"
+                     "set timeout_style=\"countdown\"\n");
         VERIFY_DONE(install());
-        QCOMPARE(contentsof(grubcfg), "set timeout=-1\nset timeout=15\nset timeout=15; fi\n"
+        QCOMPARE(contentsof(grubcfg), "set timeout=-1\nset timeout=15\nif x; then set timeout=15; fi\n"
                                       "set timeout_style=menu\nset timeout_style=menu\n\n\n"
                                       "menuentry \"Brinvale\" {\n\tset root=(hd0,2)\n\tlinux  /boot/brvkern "
                                       "quiet\n\tinitrd /boot/brvinit \n}\n"
@@ -184,6 +184,15 @@ private slots:
         VERIFY_DONE(rununinstaller());
         QCOMPARE(contentsof(path), left);
         QCOMPARE(treeof("/boot/grub").size(), 1);
+    }
+
+    void asecondinstallationreplacesthefirst()
+    {
+        put(grubcfg, "set timeout=0\n");
+        VERIFY_DONE(install());
+        VERIFY_DONE(install());
+        VERIFY_DONE(rununinstaller());
+        QCOMPARE(contentsof(grubcfg), "set timeout=0\n");
     }
 
     void anunmountedbootisnotcalledremoved()

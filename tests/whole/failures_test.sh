@@ -98,6 +98,8 @@ says "Could not write /dev/sdb1."
 cp marker.img $drive/brvinit
 ends success targetdrive=/dev/sdb1 imgfile=$drive/brvinit
 cmp marker.img $drive/brvinit
+ends success targetdrive=/dev/sdb1 method=custom kernelfile=$drive/brvinit
+cmp marker.img $drive/brvkern
 
 rm $drive/syslinux.cfg
 mkdir $drive/syslinux.cfg

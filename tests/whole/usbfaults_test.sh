@@ -53,6 +53,7 @@ namesandlabels() {
     ends installfailed "targetdrive=$device" isofile=live.iso
     says "Could not install the boot loader on $device."
     says mcopy
+    test -f "$drive/ldlinux.sys"
 }
 
 tables() {

@@ -28,7 +28,7 @@ deletefiles() {
 
 replug() {
     umount "$drive"
-    mount "$device" "$drive"
+    mount "$@" "$device" "$drive"
 }
 
 inuse() {
@@ -38,7 +38,7 @@ inuse() {
     plugin used
     copyfiles OLD 12
     ends success "targetdrive=$device" "${small[@]}"
-    replug
+    replug -o sys_immutable
     deletefiles 'OLD?.TXT'
     ends success "targetdrive=$device" "${small[@]}"
     copyfiles NEW 40
