@@ -125,9 +125,8 @@ outcome extraction::extractplainimage()
     if (auto done = makedirectories(layout.directories); !done)
         return done;
 
-    if (flags.skipextraction)
-        return writelist(filelistname, {});
-    return extractfiles(contents.files, layout.names, [](QStringList &) { return outcome{}; });
+    return extractfiles(flags.skipextraction ? archivefiles() : contents.files, layout.names,
+                        [](QStringList &) { return outcome{}; });
 }
 
 // A rescue disk stays whole: its system looks for its own image on the drive.

@@ -42,6 +42,12 @@ struct unpacker::job {
 
 namespace {
 
+bool makefolder(const QString &path)
+{
+    keeppainting();
+    return ::mkdir(QFile::encodeName(path), ACCESSPERMS) == 0;
+}
+
 qsizetype entriesin(const QString &directory)
 {
     constexpr qsizetype dotanddotdot = 2;
@@ -98,11 +104,31 @@ unpacker::unpacker(frontend &ui, runflags &flags, QString sevenzippath, QString 
 
 QStringList unpacker::makefolders(const QString &root, const QStringList &directories)
 {
-    const QStringList created = makepathtree(root, directories);
-    for (const QString &directory : created)
-        newfolders.insert(QDir::cleanPath(root + directory) + '/');
+    QSet<QString> parents;
+    for (const QString &directory : directories)
+        parents.insert(folderof(directory));
+
+    QStringList created;
+    for (const QString &directory : directories) {
+        const QString path = QDir::cleanPath(root + directory) + '/';
+        // A folder that was made just now holds no link yet.
+        const bool innewtree = newfolders.contains(folderof(path.chopped(1)));
+        if (innewtree && !parents.contains(directory + '/'))
+            awaited.insert(path);
+        else if (innewtree ? !makefolder(path) : makepathtree(root, {directory}).isEmpty())
+            continue;
+        newfolders.insert(path);
+        created << directory;
+    }
     foldermode = modeof(root + created.value(0)).value_or(S_IRWXU);
     return created;
+}
+
+// One that cannot be made shows in the failure of its files.
+void unpacker::makeawaited()
+{
+    for (const QString &folder : std::exchange(awaited, {}))
+        makefolder(folder);
 }
 
 unpackreport unpacker::unpackfiles(const QString &prefix, const archivefiles &files, const QStringList &names)
@@ -200,6 +226,7 @@ unpackreport unpacker::unpack(const QString &root, const archivefiles &files, co
         if (report.status)
             report.status = extractall(batch, announce);
     }
+    makeawaited();
     // Links come last, so that nothing is ever written through one.
     if (!report.status)
         links.clear();
@@ -363,39 +390,38 @@ result<processresult> unpacker::runbatch(const joblist &batch, bool wholesale, c
 
 void unpacker::placeall(const joblist &complete, const announcer &announce)
 {
-    for (job *item : complete)
-        copytotwins(*item, announce);
-
     QHash<QString, joblist> byfolder;
     for (job *item : complete)
         byfolder[item->directory] << item;
-    for (const joblist &items : std::as_const(byfolder)) {
+    for (const joblist &items : std::as_const(byfolder))
+        movefolder(items);
+
+    makeawaited();
+    for (job *item : complete) {
         keeppainting();
-        if (movefolder(items))
-            continue;
-        for (job *item : items) {
-            keeppainting();
+        copytotwins(*item, announce);
+        if (item->now == job::state::pending)
             place(*item, item->staged);
-        }
     }
 }
 
-// Puts a staged folder in the place of a new and still empty one, if it holds just these files.
-bool unpacker::movefolder(const joblist &items)
+// Moves a staged folder to where one is awaited, if it holds just these files.
+void unpacker::movefolder(const joblist &items)
 {
+    keeppainting();
     const QString &folder = items.first()->directory;
     const QString staged = folderof(items.first()->staged);
-    const auto inplace = [&](const job *item) {
-        return item->staged == staged + item->destination.mid(folder.size());
+    const auto goesalong = [&](const job *item) {
+        return item->twins.isEmpty() && item->staged == staged + item->destination.mid(folder.size());
     };
     // 7-Zip has given it the image's mode.
-    if (!newfolders.contains(folder) || !std::ranges::all_of(items, inplace) ||
+    if (!awaited.contains(folder) || !std::ranges::all_of(items, goesalong) ||
         entriesin(staged) != items.size() || ::chmod(QFile::encodeName(staged), foldermode) != 0 ||
         !renamepath(staged, folder))
-        return false;
+        return;
+    awaited.remove(folder);
     for (job *item : items)
         item->now = job::state::written;
-    return true;
 }
 
 void unpacker::copytotwins(job &item, const announcer &announce)

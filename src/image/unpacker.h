@@ -30,7 +30,8 @@ public:
     unpacker(frontend &ui, runflags &flags, QString sevenzippath, QString scratchdir, QString image,
              const archivecontents &contents);
 
-    // Creates those of the directories that are missing, and returns them. `root` ends in "/".
+    // Creates those of the directories that are missing, and returns them. `root` ends in "/". The
+    // innermost ones of a new tree come only with the next unpacking, which can move them in whole.
     QStringList makefolders(const QString &root, const QStringList &directories);
 
     // Writes member i at `root` + `names[i]`, as a rule in one 7-Zip run.
@@ -51,7 +52,8 @@ private:
     result<processresult> runbatch(const joblist &batch, bool wholesale, const QString &stagedir,
                                    const announcer &announce);
     void placeall(const joblist &complete, const announcer &announce);
-    bool movefolder(const joblist &items);
+    void makeawaited();
+    void movefolder(const joblist &items);
     void copytotwins(job &item, const announcer &announce);
     void place(job &item, const QString &staged);
     void readlinktexts(const joblist &links) const;
@@ -65,5 +67,6 @@ private:
     const QString image;
     const archivecontents &contents;
     QSet<QString> newfolders; // made here, and so without files of the user's
-    mode_t foldermode = 0;    // theirs
+    QSet<QString> awaited;    // those of them that do not exist yet
+    mode_t foldermode = 0;    // of them all
 };

@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QSemaphore>
-#include <QSet>
 
 #include <algorithm>
 #include <cerrno>
@@ -278,16 +277,12 @@ outcome regexreplacefile(const QString &path, const QRegularExpression &pattern,
 
 QStringList makepathtree(const QString &base, const QStringList &directories)
 {
+    const QDir basedir(base);
     QStringList created;
-    QSet<QString> fresh; // what was made just now holds no link yet
     for (const QString &directory : directories) {
         keeppainting();
-        const QString path = base + '/' + directory;
-        const bool inside = fresh.contains(folderof(path)) || liesinside(base, path);
-        if (inside && ::mkdir(QFile::encodeName(path), ACCESSPERMS) == 0) {
+        if (liesinside(base, base + '/' + directory) && basedir.mkdir("./" + directory))
             created << directory;
-            fresh.insert(path + '/');
-        }
     }
     return created;
 }

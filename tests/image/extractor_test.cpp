@@ -290,6 +290,17 @@ private slots:
         QCOMPARE(entry.kernelfile + ' ' + entry.bootoptions, "/memtest x");
     }
 
+    void anewtreecomeswhole()
+    {
+        shell("mkdir -p tree/pool/{plain,empty,linked,twins}; cd tree/pool; echo x | tee "
+              "{plain,linked,twins}/a;"
+              "ln -s a linked/b; ln twins/a twins/b; chmod 777 plain");
+        VERIFY_DONE(extract("tar -C tree -cf image ."));
+        QCOMPARE(treeof("drive/pool"), treeof("tree/pool"));
+        QCOMPARE(shell("stat -c %a drive/pool/* | uniq"), shell("stat -c %a drive/pool"));
+        QCOMPARE(listed("drive/brvpathl.txt").filter("pool").size(), 5);
+    }
+
     void hardlinksbecomecopies()
     {
         VERIFY_DONE(

@@ -14,6 +14,7 @@ truncate -s 4G oversize/casper/system.squashfs
 tar -C oversize --sparse -cf oversize.tar .
 
 livetree twins
+put twins/doc/en/guide <<<"in a new tree"
 put twins/README <<<upper
 put twins/readme <<<"lower case"
 put twins/isolinux/text.cfg <<<$'label a\nkernel /casper/vmlinuz\nappend archisolabel=Far_too_long_a_label'
@@ -40,6 +41,7 @@ fullfat() {
 namesandlabels() {
     plugin twins
     ends success "targetdrive=$device" isofile=twins.iso
+    holds "$drive/doc/en/guide" "in a new tree"
     holds "$drive/readme" "lower case"
     same FAR_TOO_LON "$(blkid -p -o value -s LABEL "$device")"
     holds "$drive/syslinux.cfg" "archisolabel=FAR_TOO_LON"
