@@ -51,6 +51,8 @@ absent $drive/syslinux.cfg
 fresh success isofile=live.iso
 working=$(treeof $drive)
 ends downloadfailed targetdrive=/dev/sdb1 isofile=$faults/cut
+ends downloadfailed targetdrive=/dev/sdb1 isofile=$faults/big404
+ends downloadfailed targetdrive=/dev/sdb1 isofile=http://files.test/missing.iso
 ends downloadfailed targetdrive=/dev/sdb1 imgfile=$faults/cut
 ends downloadfailed targetdrive=/dev/sdb1 method=custom kernelfile=http://files.test/live.iso initrdfile=$faults/cut
 same "$working" "$(treeof $drive)"

@@ -13,9 +13,11 @@ fails() {
     same "$outside" "$(treeof /outside)"
 }
 
-# Unreadable and hostile images stop the run before anything on the drive changes.
-for name in syslinux.cfg brvkern brvinit casper/vmlinuz; do put $drive/$name <<<"the old $name"; done
+# Unreadable and hostile images stop the run before anything on a working drive changes.
+ends success targetdrive=/dev/sdb1 isofile=live.iso
+ends success targetdrive=/dev/sdb1 method=custom "kernelfile=$kernel" initrdfile=marker.img
 working=$(treeof $drive)
+for name in brvkern brvinit syslinux.cfg menu.c32 casper/vmlinuz; do holds <(echo "$working") "$drive/$name f"; done
 leavesalone() {
     fails "$@"
     same "$working" "$(treeof $drive)"
@@ -68,6 +70,13 @@ mount -t tmpfs /dev/sdb2 /boot/efi
 leavesalone isofile=live.iso
 says "/dev/sdb1 is on the disk that this system runs from."
 umount /boot/efi
+# A drive counts as mounted only where it is what one finds.
+mount -t tmpfs /dev/sdc1 $drive
+fails isofile=live.iso
+says "You must first mount the USB drive /dev/sdb1 to a mountpoint."
+same "" "$(ls -A $drive)"
+umount $drive
+same "$working" "$(treeof $drive)"
 fails targetdrive=/dev/sda2 isofile=live.iso
 says "/dev/sda2 is on the disk that this system runs from."
 absent /brvkern /casper

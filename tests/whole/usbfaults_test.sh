@@ -60,9 +60,17 @@ namesandlabels() {
 
 tables() {
     plugin gpt
+    echo "default old" >"$drive/syslinux.cfg"
+    cp marker.img "$drive/brvkern"
+    sync
+    head -c 512 "$device" >/tmp/bootsector
     ends installfailed "targetdrive=$device" imgfile=marker.img
     says "GPT partition table"
-    same "" "$(ls -A "$drive")"
+    says "set it up anew with an MBR partition table"
+    same $'brvkern\nsyslinux.cfg' "$(ls -A "$drive")"
+    holds "$drive/syslinux.cfg" "default old"
+    cmp marker.img "$drive/brvkern"
+    cmp -n 512 /tmp/bootsector "$device"
 
     # The partition's boot sector is the disk's first sector too. The drive is pulled without unmounting.
     plugin zero
@@ -78,6 +86,30 @@ tables() {
     plugin tenth 10
     ends success "targetdrive=$device" method=custom "kernelfile=$kernel" initrdfile=marker.img kernelopts=console=ttyS0
     umount "$drive"
+}
+
+# A USB drive that holds the running system's /boot is neither offered nor written; another one is.
+systemdisk() {
+    local system before
+    plugin system
+    system=$device
+    umount "$drive"
+    mount "$system" /boot
+    put /boot/syslinux.cfg <<<"the system's own"
+    before=$(treeof /boot)
+    mkdir -p /dev/disk/by-id
+    ln -s "../../${system#/dev/}" /dev/disk/by-id/usb-System-part1
+    ends installfailed imgfile=marker.img
+    says "No USB flash drives were found."
+    ends installfailed "targetdrive=$system" imgfile=marker.img
+    says "$system is on the disk that this system runs from. Choose another drive."
+    same "$before" "$(treeof /boot)"
+
+    plugin other
+    ln -s "../../${device#/dev/}" /dev/disk/by-id/usb-Other-part1
+    ends success imgfile=marker.img
+    cmp marker.img "$drive/brvinit"
+    same "$before" "$(treeof /boot)"
 }
 
 # The installer and mlabel add their entries behind the mounted file system's back. Whether the top
@@ -100,6 +132,8 @@ makedrive small vfat 48
 makedrive twins vfat
 makedrive crowded vfat
 makedrive gpt vfat
+makedrive system vfat
+makedrive other vfat
 echo "label: gpt
 start=$firstsector, size=94MiB" | sfdisk -q --wipe never --wipe-partitions never gpt.disk 2>/dev/null
 head -c 1M gpt.disk >gpt.before
@@ -117,10 +151,11 @@ guest() {
     namesandlabels) inguest namesandlabels twins ;;
     tables) inguest tables gpt zero bare tenth ;;
     crowded) inguest crowded crowded ;;
+    systemdisk) inguest systemdisk system other ;;
     esac
 }
 makeguest
-sidebyside guest fullfat namesandlabels tables crowded
+sidebyside guest fullfat namesandlabels tables crowded systemdisk
 
 cmp -n 1M gpt.before gpt.disk
 same tenth.disk10 "$(sfdisk -d tenth.disk | awk '/bootable/ { print $1 }')"
