@@ -26,10 +26,21 @@ struct lineedit {
     bool onlyfirst = false;
 };
 
-// Applies each edit to the lines that it matches as a whole, and ends the text with two empty lines.
+QStringList linesof(const QByteArray &text)
+{
+    return QString::fromLatin1(text.endsWith('\n') ? text.chopped(1) : text).split('\n');
+}
+
+// The lines as a text that ends with two empty lines, ready for entries to follow.
+QByteArray joinlines(const QStringList &lines)
+{
+    return lines.join('\n').toLatin1() + "\n\n\n";
+}
+
+// Applies each edit to the lines that it matches as a whole.
 QByteArray editlines(const QByteArray &old, std::initializer_list<lineedit> edits)
 {
-    QStringList lines = QString::fromLatin1(old.endsWith('\n') ? old.chopped(1) : old).split('\n');
+    QStringList lines = linesof(old);
     for (const lineedit &edit : edits) {
         const QRegularExpression pattern(QRegularExpression::anchoredPattern(edit.pattern),
                                          QRegularExpression::CaseInsensitiveOption);
@@ -41,18 +52,29 @@ QByteArray editlines(const QByteArray &old, std::initializer_list<lineedit> edit
                 break;
         }
     }
-    return lines.join('\n').toLatin1() + "\n\n\n";
+    return joinlines(lines);
 }
 
 QByteArray preparegrub2(const QByteArray &old)
 {
-    // Which of the lines counts is decided at boot time. The other commands on such a line stay.
+    // Which of the commands counts is decided at boot time, so each one that stands where a command may
+    // stand is changed: Debian's first is the one for a failed boot. Comments stay as they are.
+    static const QRegularExpression comment(R"((^|[\s;])#.*)");
     const auto setting = [](const char *assignment) {
-        return QString(R"((?|\s*()|([^#]*(?:;|\bthen|\belse)\s*))set\s+%1[^;#]*(;.*|).*)").arg(assignment);
+        return QRegularExpression(
+            QString(R"((^|[;{]|\b(?:then|else|do)\b)(\s*)set\s+%1(?=[\s;}]|$))").arg(assignment),
+            QRegularExpression::CaseInsensitiveOption);
     };
-    return editlines(
-        old, {{setting(R"(timeout=["']?\d)"), R"(\1set timeout=15\2)"},
-              {setting(R"(timeout_style=["']?(?:hidden|countdown))"), R"(\1set timeout_style=menu\2)"}});
+    static const QRegularExpression timeout = setting(R"(timeout=(["']?)\d+\3)");
+    static const QRegularExpression style = setting(R"(timeout_style=(["']?)(?:hidden|countdown)\3)");
+    QStringList lines = linesof(old);
+    for (QString &line : lines) {
+        const qsizetype end = line.indexOf(comment);
+        QString code = line.left(end);
+        code.replace(timeout, R"(\1\2set timeout=15)").replace(style, R"(\1\2set timeout_style=menu)");
+        line = code + (end < 0 ? QString() : line.mid(end));
+    }
+    return joinlines(lines);
 }
 
 QByteArray preparegrub1(const QByteArray &old)

@@ -64,14 +64,49 @@ private slots:
                      "timeout_style=hidden\n"
                      "set timeout_style=\"countdown\"\n");
         VERIFY_DONE(install());
-        QCOMPARE(contentsof(grubcfg), "set timeout=-1\nset timeout=15\nif x; then set timeout=15; fi\n"
-                                      "set timeout_style=menu\nset timeout_style=menu\n\n\n"
-                                      "menuentry \"Brinvale\" {\n\tset root=(hd0,2)\n\tlinux  /boot/brvkern "
-                                      "quiet\n\tinitrd /boot/brvinit \n}\n"
-                                      "\nmenuentry \"Try %1\" {\n\tset root=(hd0,2)\n\tlinux /live/vmlinuz "
-                                      "a=b\n\tinitrd /live/initrd\n}\n"
-                                      "\nmenuentry \"Test\" {\n\tset root=(hd0,2)\n\tlinux /boot/mt \n}\n\n");
+        QCOMPARE(contentsof(grubcfg),
+                 "set timeout=-1\n  set timeout=15 # ten; x\nif x; then set timeout=15; fi\n"
+                 " set timeout_style=menu\nset timeout_style=menu\n\n\n"
+                 "menuentry \"Brinvale\" {\n\tset root=(hd0,2)\n\tlinux  /boot/brvkern "
+                 "quiet\n\tinitrd /boot/brvinit \n}\n"
+                 "\nmenuentry \"Try %1\" {\n\tset root=(hd0,2)\n\tlinux /live/vmlinuz "
+                 "a=b\n\tinitrd /live/initrd\n}\n"
+                 "\nmenuentry \"Test\" {\n\tset root=(hd0,2)\n\tlinux /boot/mt \n}\n\n");
         QCOMPARE(treeof("/boot/grub"), QStringList({"grub.cfg", "grub.cfg.bak", "grub.cfg.brv"}));
+    }
+
+    // Debian and Ubuntu write the failed boot's timeout first, and hide the menu in the other branch.
+    void everytimeoutshowsthemenu_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("edited");
+        QTest::newRow("failed-boot block")
+            << QByteArray("if [ \"${recordfail}\" = 1 ] ; then\n  set timeout=30\nelse\n"
+                          "  if [ x$feature_timeout_style = xy ] ; then\n    set timeout_style=hidden\n"
+                          "    set timeout=0\n  # Fallback\n  elif sleep --interruptible 0 ; then\n"
+                          "    set timeout=0\n  fi\nfi\n")
+            << QByteArray("if [ \"${recordfail}\" = 1 ] ; then\n  set timeout=15\nelse\n"
+                          "  if [ x$feature_timeout_style = xy ] ; then\n    set timeout_style=menu\n"
+                          "    set timeout=15\n  # Fallback\n  elif sleep --interruptible 0 ; then\n"
+                          "    set timeout=15\n  fi\nfi\n");
+        QTest::newRow("one line")
+            << QByteArray(
+                   "if [ \"${recordfail}\" = 1 ] ; then set timeout=30; else set timeout_style=countdown; "
+                   "set timeout=0; fi # set timeout=2\n")
+            << QByteArray("if [ \"${recordfail}\" = 1 ] ; then set timeout=15; else set timeout_style=menu; "
+                          "set timeout=15; fi # set timeout=2\n");
+        QTest::newRow("os-prober's")
+            << QByteArray("set timeout_style=menu\nif [ \"${timeout}\" = 0 ]; then\n  set timeout=10\nfi\n")
+            << QByteArray("set timeout_style=menu\nif [ \"${timeout}\" = 0 ]; then\n  set timeout=15\nfi\n");
+    }
+
+    void everytimeoutshowsthemenu()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, edited);
+        QCOMPARE(grub2format.prepare(before), edited + "\n\n");
+        put("grub.cfg", grub2format.prepare(before));
+        shell("grub-script-check grub.cfg");
     }
 
     void hostiletextisquoted()
