@@ -89,3 +89,7 @@ holds separate.serial "BOOT_IMAGE=(hd0,2)/casper/vmlinuz console=ttyS0"
 # GRUB itself moves the quotes of a value with blanks around the whole word; the kernel reads both alike.
 # shellcheck disable=SC2016
 holds joined.serial 'BOOT_IMAGE=/boot/brvkern console=ttyS0 quiet a=$b;halt c={d} "e=f g" h=i&j|k<l> END'
+# Under GRUB 2, memdisk starts the floppy only when loaded with the 16-bit commands.
+holds floppy.cfg $'\tlinux16 '
+holds floppy.cfg $'\tinitrd16 '
+holds floppy.serial "$marker floppy END"
