@@ -50,16 +50,32 @@ same "$before" "$(machine)"
 
 # An image with a whole root tree, and with names that the system or the program would take for its own.
 livetree tree
-for name in bin/sh etc/{passwd,fstab,new/file} home/u/.bashrc lib/x usr/bin/new srv/new var/lib/new vmlinuz \
-    boot/{vmlinuz-lts,brvpathl.txt/x} kernel-1 data/file; do
+systemnames=(bin/sh etc/{passwd,shadow,fstab,new/file} home/u/.bashrc lib/x lib64/x sbin/new usr/bin/new
+    usr/lib/new srv/new opt/new root/.profile var/lib/new mnt/new vmlinuz)
+for name in "${systemnames[@]}" boot/{vmlinuz-lts,brvpathl.txt/x,brvfilel.txt/x} kernel-1 data/file; do
     put "tree/$name" <<<theirs
 done
 makeiso tree
 put /home/u/.bashrc <<<mine
 ln -s boot/vmlinuz /vmlinuz
 before=$(machine)
+# Each of those paths on this system and every folder on the way there, as it is: a change, a
+# replacement, a link followed or made shows in the kind, mode, link target, inode, time or contents.
 systemfiles() {
-    find /bin/ /etc /home /lib/ /srv /usr/bin /var/lib /vmlinuz -maxdepth 2 ! -path '/etc/xdg*' -printf '%p %y %s %C@\n'
+    local path
+    for path in "${systemnames[@]}"; do
+        while [ "$path" != . ]; do
+            if [ ! -e "/$path" ] && [ ! -L "/$path" ]; then
+                echo "/$path absent"
+            elif [ -d "/$path" ] && [ ! -L "/$path" ]; then
+                stat -c '%n %F %a %i' "/$path"
+            else
+                stat -c '%n %F %a %N %i %Z' "/$path"
+                [ ! -f "/$path" ] || md5sum "/$path"
+            fi
+            path=$(dirname "$path")
+        done
+    done | sort -u
 }
 system=$(systemfiles)
 ends success installtype=hdd isofile=tree.iso
