@@ -200,6 +200,12 @@ private slots:
         row("with a copy of ours", grubcfg, "new kernel\n# custom\nFIRST# end\n",
             "new kernel\n# custom\n# end\n");
         row("with one of the same shape", grubcfg, "old kernel\n\n\nALL" + mine, "old kernel\n" + mine);
+        const QString custom = "### BEGIN /etc/grub.d/40_custom ###\n# Type the entries after this.\n";
+        row("regenerated with a copy of all", grubcfg,
+            "new kernel\n" + custom + "ALL### END /etc/grub.d/40_custom ###\n",
+            "new kernel\n" + custom + "### END /etc/grub.d/40_custom ###\n");
+        row("edited by hand", grubcfg, "old kernel\nset timeout=5\n\n\nALL" + mine + "# mine\n",
+            "old kernel\nset timeout=5\n" + mine + "# mine\n");
         for (const char *kept :
              {"new\nmenuentry \"Brinvale\" {\n  linux /boot/brvkern\n}\n", "new\nsubmenu x {\nFIRST}\n"})
             row(kept, grubcfg, kept, kept);
