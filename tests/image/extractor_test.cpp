@@ -111,6 +111,17 @@ private slots:
         QCOMPARE(contentsof("drive/brvfilel.txt"), "");
     }
 
+    // Folders of the program's names would be in the way of its lists at this run and every later one.
+    void theprogramsnamesarenevertheimages()
+    {
+        for (const char *name : {"brvpathl.txt/x", "BRVFILEL.TXT./x", "brvkern/x", "brvinit"})
+            put(QString("tree/") + name, "theirs");
+        VERIFY_DONE(extract(iso));
+        QCOMPARE(shell("grep -rl theirs drive || :"), "");
+        for (const char *name : {"brvpathl.txt", "brvfilel.txt", "brvkern", "brvinit"})
+            QVERIFY2(QFileInfo(QString("drive/") + name).isFile(), name);
+    }
+
     void anownconfiguration()
     {
         put("tree/syslinux/syslinux.cfg", "own");
