@@ -86,6 +86,30 @@ answer Return "Uninstallation Complete"
 same "$system" "$(systemfiles)"
 same "$before" "$(machine)"
 
+# A /boot of its own that is not mounted at the next start: nothing goes, and the mark stays.
+touch /dev/sda1
+mkdir /away
+mount -t tmpfs /dev/sda1 /away
+cp -a /boot/. /away
+mount --move /away /boot
+ends success installtype=hdd isofile=live.iso
+mount --bind /boot /away
+umount /boot
+"$BRINVALE_PROGRAM" autoinstall=yes &
+asked=$(findwindow "Brinvale Uninstaller")
+press "Brinvale Uninstaller" Return
+answered() { findwindow "Brinvale Uninstaller" | grep -vqx "$asked"; }
+waituntil 30 answered || fail "no second box"
+press "Brinvale Uninstaller" Return
+wait $!
+test -f /casper/vmlinuz
+test -f /etc/xdg/Brinvale.conf
+mount --move /away /boot
+answer Return "Uninstallation Complete"
+umount /boot
+rmdir /away
+same "$before" "$(machine)"
+
 # The mark is set while there is still room for it: here the image's files fill the settings' disk.
 mkdir /full
 mount -t tmpfs -o size=1M full /full
