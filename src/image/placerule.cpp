@@ -82,8 +82,11 @@ placerule::folder placerule::folderat(const QString &path)
     if (!parent.absent)
         status = statusof(here.realpath);
     here.absent = status.st_mode == 0;
+    // Nothing can be made through a link that leads nowhere, and where it would lead is not known.
     if (S_ISLNK(status.st_mode) && QFileInfo::exists(here.realpath))
         here = folderat(realpathof(here.realpath));
+    else if (S_ISLNK(status.st_mode))
+        here.closed = true;
 
     // We write files of these names, and a folder would be in their way at every later run too.
     static const QRegularExpression ourfile(

@@ -180,6 +180,7 @@ private slots:
         row("data/home/new", "mkdir -p data/home home; mount --bind data/home home");
         row("data/.bashrc", "mkdir -p data home/u; touch home/u/.bashrc; mount --bind home/u data");
         row("vmlinuz initrd.img", "touch boot/k; ln -s boot/k vmlinuz; ln -s nowhere initrd.img");
+        row("gone/new/file", "mkdir etc; ln -s etc/gone gone");
         row("boot/vmlinuz-lts vmlinux-1 boot/kernel-genkernel self/kernel-2", "ln -s . self");
         row("boot/brvpathl.txt/x boot/brvfilel.txt boot/brvkern boot/BRVINIT/x syslinux.cfg/x", "true");
     }
