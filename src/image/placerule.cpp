@@ -118,8 +118,10 @@ bool placerule::isreserved(const folder &parent, const QString &name) const
     if (!harddisk)
         return false;
 
-    // grub-mkconfig would make such a file one of the system's kernels.
-    static const QRegularExpression kernel("^(vmlinuz|vmlinux|kernel)-");
+    // grub-mkconfig would make such a file one of the system's kernels, or load it before every one of
+    // their initrds.
+    static const QRegularExpression kernel(
+        R"(^((vmlinuz|vmlinux|kernel)-|(intel|amd)-uc(ode)?\.img$|(early_ucode|microcode)\.cpio$))");
     return (inroot && systemnames.contains(name)) || ((inroot || inbootdir) && name.contains(kernel)) ||
            (parent.realpath + '/' + name).mid(root.size()).contains(grubfiles);
 }

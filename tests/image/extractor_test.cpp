@@ -182,6 +182,7 @@ private slots:
         row("vmlinuz initrd.img", "touch boot/k; ln -s boot/k vmlinuz; ln -s nowhere initrd.img");
         row("gone/new/file", "mkdir etc; ln -s etc/gone gone");
         row("boot/vmlinuz-lts vmlinux-1 boot/kernel-genkernel self/kernel-2", "ln -s . self");
+        row("boot/intel-ucode.img boot/amd-uc.img early_ucode.cpio boot/microcode.cpio", "true");
         row("boot/brvpathl.txt/x boot/brvfilel.txt boot/brvkern boot/BRVINIT/x syslinux.cfg/x", "true");
     }
 
