@@ -276,14 +276,22 @@ private slots:
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("kernel"); // its first byte, or the failure
-        const auto row = [](const char *name, const QString &change, const QString &kernel) {
-            QTest::newRow(name) << change << kernel;
+        QTest::addColumn<QString>("makeimage");
+        const auto row = [this](const char *name, const QString &change, const QString &kernel,
+                                const QString &makeimage = {}) {
+            QTest::newRow(name) << change << kernel << (makeimage.isEmpty() ? iso : makeimage);
         };
+        // Joliet has no links, so that 7-Zip lists these as empty files.
+        const QString joliet = "genisoimage -quiet -R -J -o image tree";
         row("as the entry says", "mkdir a; yes | head -c 700000 >a/vmlinuz", "k");
         row("by name for an empty file",
             "mv casper/vmlinuz casper/bzImage; touch casper/vmlinuz; yes | head -c 700000 >vmlinuz", "k");
         row("an empty kernel", ": >casper/vmlinuz", "Could not read casper/vmlinuz.");
         row("an empty initrd", ": >casper/initrd.lz", "Could not read casper/initrd.lz.");
+        row("a link beside its kernel", "mv casper/vmlinuz casper/vmlinuz-6; ln -s vmlinuz-6 casper/vmlinuz",
+            "k", joliet);
+        row("a link to a kernel off the image", "rm casper/vmlinuz; ln -s /boot/vmlinuz casper/vmlinuz",
+            "Could not read casper/vmlinuz.", joliet);
         row("no room for the menu",
             "mount -t tmpfs -o size=8k full ../scratch; seq 9999 >>isolinux/isolinux.cfg",
             "Could not copy isolinux/isolinux.cfg to /tmp/.");
@@ -292,8 +300,219 @@ private slots:
     void thedefaultentrysfiles()
     {
         QFETCH(QString, change);
-        const outcome done = extract("(cd tree; " + change + "); " + iso);
+        QFETCH(QString, makeimage);
+        const outcome done = extract("(cd tree; " + change + "); " + makeimage);
         QTEST(done ? QString(contentsof("drive/brvkern").left(1)) : done.message, "kernel");
+    }
+
+    // The default entry of each distribution's own menus: kernel|initrd|options, the files by their first
+    // line. Every file named in "files" is large enough for the search by name.
+    void thedistributionsdefaultentry_data()
+    {
+        QTest::addColumn<QString>("menus");
+        QTest::addColumn<QString>("files");
+        QTest::addColumn<QString>("expected");
+        const auto row = [](const char *name, const QString &menus, const char *files, const char *expected) {
+            QTest::newRow(name) << menus << files << expected;
+        };
+        row("Debian live",
+            "== isolinux/isolinux.cfg\npath \ninclude menu.cfg\ndefault vesamenu.c32\nprompt 0\ntimeout 0\n"
+            "== isolinux/menu.cfg\nmenu hshift 0\nmenu title Boot menu\ninclude stdmenu.cfg\ninclude "
+            "live.cfg\n"
+            "menu begin install\n\tmenu label ^Installer\n\tmenu title Installer\n\tinclude stdmenu.cfg\n"
+            "\tlabel mainmenu\n\t\tmenu label ^Back..\n\t\tmenu exit\n\tinclude install.cfg\nmenu end\n"
+            "label hdt\n\tmenu label ^Hardware Detection Tool (HDT)\n\tcom32 hdt.c32\n"
+            "label memtest\n\tmenu label ^Memory Diagnostic Tool (memtest86+)\n\tlinux /live/memtest\n"
+            "== isolinux/stdmenu.cfg\nmenu background splash.png\nmenu color title * #FFFFFFFF *\n"
+            "== isolinux/live.cfg\nlabel live-amd64\n\tmenu label ^Live system (amd64)\n\tmenu default\n"
+            "\tlinux /live/vmlinuz\n\tinitrd /live/initrd.img\n\tappend boot=live components quiet splash\n"
+            "label live-amd64-failsafe\n\tmenu label Live system (amd64 fail-safe mode)\n\tlinux "
+            "/live/vmlinuz\n"
+            "\tinitrd /live/initrd.img\n\tappend boot=live components memtest noapic noapm nodma nomce\n"
+            "== isolinux/install.cfg\nlabel installstart\n\tmenu label Start ^installer\n"
+            "\tlinux /install/vmlinuz\n\tinitrd /install/gtk/initrd.gz\n\tappend vga=788 --- quiet\n"
+            "== boot/grub/grub.cfg\nsource /boot/grub/config.cfg\n\n# Live boot\n"
+            "menuentry \"Live system (amd64)\" --hotkey=l {\n\tlinux\t/live/vmlinuz boot=live components "
+            "quiet "
+            "splash findiso=${iso_path}\n\tinitrd\t/live/initrd.img\n}\n"
+            "source\t/boot/grub/install_start.cfg\n"
+            "== boot/grub/install_start.cfg\nmenuentry --hotkey=i 'Start installer' {\n\tlinux "
+            "/install/vmlinuz "
+            "vga=788 --- quiet\n\tinitrd /install/gtk/initrd.gz\n}\n"
+            "== boot/grub/config.cfg\nset menu_color_normal=cyan/blue\ninsmod play\n",
+            "install/gtk/initrd.gz install/vmlinuz live/initrd.img live/memtest live/vmlinuz",
+            "live/vmlinuz|live/initrd.img|boot=live components quiet splash");
+        row("Kali, whose GRUB menu comes first",
+            "== boot/grub/grub.cfg\nsource /boot/grub/config.cfg\n"
+            "menuentry \"Live system (amd64)\" --hotkey=l --class kali {\n\tlinux /live/vmlinuz boot=live "
+            "components quiet splash noeject findiso=${iso_path}\n\tinitrd /live/initrd.img\n}\n"
+            "menuentry --hotkey=g 'Graphical install' --class kali {\n\tlinux /install/vmlinuz vga=788 --- "
+            "quiet\n"
+            "\tinitrd /install/gtk/initrd.gz\n}\n"
+            "== isolinux/isolinux.cfg\ninclude menu.cfg\nui vesamenu.c32\ndefault live-amd64\n"
+            "== isolinux/menu.cfg\nmenu begin utilities\nmenu label ^Utilities\nlabel hdt\ncom32 hdt.c32\n"
+            "menu end\n",
+            "install/gtk/initrd.gz install/vmlinuz live/initrd.img live/vmlinuz",
+            "live/vmlinuz|live/initrd.img|boot=live components quiet splash noeject findiso=");
+        row("openSUSE",
+            "== boot/x86_64/loader/isolinux.cfg\ndefault harddisk\n\n# hard disk\nlabel harddisk\n"
+            "  com32 chain.c32\n  append hd0 exit\n\n# install\nlabel linux\n  kernel linux\n"
+            "  append initrd=initrd splash=silent showopts\n\nlabel rescue\n  kernel linux\n"
+            "  append initrd=initrd splash=silent rescue=1 "
+            "showopts\n\nui\t\tgfxboot.c32\ngfxboot\t\tbootlogo\n"
+            "== EFI/BOOT/grub.cfg\nmenuentry 'Installation' --class opensuse --class gnu-linux --class os {\n"
+            "  set gfxpayload=keep\n  echo 'Loading kernel ...'\n  linux /boot/x86_64/loader/linux "
+            "splash=silent\n  echo 'Loading initial ramdisk ...'\n  initrd /boot/x86_64/loader/initrd\n}\n",
+            "boot/x86_64/efi boot/x86_64/grub2-efi/kernel.exec boot/x86_64/loader/initrd "
+            "boot/x86_64/loader/linux x86_64/kernel-firmware-20230724-1.1.noarch.rpm "
+            "x86_64/kernel-default-6.4.rpm",
+            "boot/x86_64/loader/linux|boot/x86_64/loader/initrd|splash=silent showopts");
+        row("Tails",
+            "== isolinux/isolinux.cfg\ninclude menu.cfg\ndefault vesamenu.c32\nprompt 0\ntimeout 40\n"
+            "== isolinux/menu.cfg\nlabel default\n  com32 ifcpu64.c32\n  append menu_64 -- menu_32 -- "
+            "menu_32\n"
+            "label menu_64\n  config live64.cfg\nlabel menu_32\n  config live.cfg\n"
+            "== isolinux/live64.cfg\nlabel live\n  menu label Tails\n  kernel /live/vmlinuz\n"
+            "  append initrd=/live/initrd.img boot=live config live-media=removable nopersistence quiet\n",
+            "live/initrd.img live/vmlinuz",
+            "live/vmlinuz|live/initrd.img|boot=live config live-media=removable nopersistence quiet");
+        row("Arch",
+            "== arch/boot/syslinux/syslinux.cfg\nDEFAULT loadconfig\n\nLABEL loadconfig\n  CONFIG "
+            "archiso.cfg\n"
+            "  APPEND ../../\n"
+            "== arch/boot/syslinux/archiso.cfg\nDEFAULT select\n\nLABEL select\nCOM32 "
+            "boot/syslinux/whichsys.c32\n"
+            "APPEND -pxe- pxe -sys- sys -iso- sys\n\nLABEL pxe\nCONFIG archiso_pxe.cfg\n\nLABEL sys\n"
+            "CONFIG archiso_sys.cfg\n"
+            "== arch/boot/syslinux/archiso_pxe.cfg\nLABEL arch64_nbd\nLINUX /arch/boot/x86_64/vmlinuz-linux\n"
+            "APPEND archisobasedir=arch archiso_nbd_srv=${pxeserver}\n"
+            "== arch/boot/syslinux/archiso_sys.cfg\nINCLUDE archiso_head.cfg\nDEFAULT arch64\nTIMEOUT 150\n"
+            "INCLUDE archiso_sys64.cfg\nINCLUDE archiso_tail.cfg\n"
+            "== arch/boot/syslinux/archiso_head.cfg\nSERIAL 0 115200\nUI vesamenu.c32\nMENU TITLE Arch "
+            "Linux\n"
+            "== arch/boot/syslinux/archiso_sys64.cfg\nLABEL arch64\nTEXT HELP\nBoot the Arch Linux (x86_64) "
+            "live "
+            "medium.\nIt allows you to install Arch Linux or perform system maintenance.\nENDTEXT\n"
+            "MENU LABEL Boot Arch Linux (x86_64)\nLINUX /arch/boot/x86_64/vmlinuz-linux\n"
+            "INITRD "
+            "/arch/boot/intel-ucode.img,/arch/boot/amd-ucode.img,/arch/boot/x86_64/initramfs-linux.img\n"
+            "APPEND archisobasedir=arch cow_spacesize=1G\n"
+            "== arch/boot/syslinux/archiso_tail.cfg\nLABEL existing\nTEXT HELP\nBoot an existing operating "
+            "system.\nENDTEXT\nMENU LABEL Boot existing OS\nCOM32 chain.c32\nAPPEND hd0 0\n"
+            "LABEL reboot\nMENU LABEL Reboot\nCOM32 reboot.c32\n",
+            "arch/boot/amd-ucode.img arch/boot/intel-ucode.img arch/boot/x86_64/initramfs-linux.img "
+            "arch/boot/x86_64/vmlinuz-linux",
+            "arch/boot/x86_64/vmlinuz-linux|arch/boot/x86_64/initramfs-linux.img|archisobasedir=arch "
+            "cow_spacesize=1G");
+        row("SystemRescue",
+            "== isolinux/isolinux.cfg\nDEFAULT loadconfig\n\nLABEL loadconfig\n  CONFIG "
+            "/sysresccd/boot/syslinux/sysresccd.cfg\n  APPEND /sysresccd/\n"
+            "== sysresccd/boot/syslinux/sysresccd.cfg\nINCLUDE sysresccd_head.cfg\nDEFAULT sysresccd\n"
+            "LABEL sysresccd\nTEXT HELP\nBoot the SystemRescue live medium.\nENDTEXT\nMENU LABEL Boot "
+            "SystemRescue using default options\nLINUX /sysresccd/boot/x86_64/vmlinuz\nINITRD "
+            "/sysresccd/boot/intel_ucode.img,/sysresccd/boot/amd_ucode.img,/sysresccd/boot/x86_64/"
+            "sysresccd.img\n"
+            "APPEND archisobasedir=sysresccd iomem=relaxed\n"
+            "== sysresccd/boot/syslinux/sysresccd_head.cfg\nUI boot/syslinux/vesamenu.c32\n",
+            "sysresccd/boot/amd_ucode.img sysresccd/boot/intel_ucode.img sysresccd/boot/x86_64/sysresccd.img "
+            "sysresccd/boot/x86_64/vmlinuz",
+            "sysresccd/boot/x86_64/vmlinuz|sysresccd/boot/x86_64/sysresccd.img|archisobasedir=sysresccd "
+            "iomem=relaxed");
+        row("Puppy",
+            "== isolinux.cfg\ndefault grub4dos\ndisplay boot.msg\nlabel grub4dos\n  kernel chain.c32\n"
+            "  append ntldr=/boot/grub/grldr\nlabel puppy\n  kernel /vmlinuz\n"
+            "  append initrd=/ucode.cpio,/initrd.gz pmedia=cd\n"
+            "== boot/grub/grub.cfg\nmenuentry \"Start fossapup64 9.5\" {\n  linux /vmlinuz pmedia=cd\n"
+            "  initrd /ucode.cpio /initrd.gz\n}\n"
+            "== boot/grub/menu.lst\ntitle Start fossapup64\n  kernel /vmlinuz pmedia=cd\n"
+            "  initrd /ucode.cpio /initrd.gz\n",
+            "initrd.gz ucode.cpio vmlinuz", "vmlinuz|initrd.gz|pmedia=usbflash");
+        row("Ubuntu",
+            "== boot/grub/grub.cfg\nset timeout=30\nloadfont unicode\nmenuentry \"Try or Install Ubuntu\" {\n"
+            "\tset gfxpayload=keep\n\tlinux\t/casper/vmlinuz  quiet splash ---\n\tinitrd\t/casper/initrd\n}\n"
+            "grub_platform\nif [ \"$grub_platform\" = \"efi\" ]; then\nmenuentry 'Boot from next volume' {\n"
+            "\texit 1\n}\nmenuentry 'UEFI Firmware Settings' {\n\tfwsetup\n}\nfi\n",
+            "casper/initrd casper/vmlinuz", "casper/vmlinuz|casper/initrd|quiet splash ---");
+        row("Fedora live",
+            "== isolinux/isolinux.cfg\ndefault vesamenu.c32\ntimeout 600\nmenu title Fedora-Workstation-Live "
+            "35\n"
+            "label linux\n  menu label ^Start Fedora-Workstation-Live 35\n  kernel vmlinuz\n"
+            "  append initrd=initrd.img root=live:CDLABEL=Fedora-WS-Live-35 rd.live.image quiet rhgb\n"
+            "  menu default\nmenu begin ^Troubleshooting\n  menu title Troubleshooting\nlabel local\n"
+            "  menu label Boot from ^local drive\n  localboot 0xffff\nlabel returntomain\n"
+            "  menu label Return to ^main menu.\n  menu exit\nmenu end\n"
+            "== EFI/BOOT/grub.cfg\nmenuentry 'Start Fedora-Workstation-Live 35' --class fedora --class "
+            "gnu-linux "
+            "{\n\tlinuxefi /images/pxeboot/vmlinuz root=live:CDLABEL=Fedora-WS-Live-35 rd.live.image quiet\n"
+            "\tinitrdefi /images/pxeboot/initrd.img\n}\n",
+            "images/pxeboot/initrd.img images/pxeboot/vmlinuz isolinux/initrd.img isolinux/vmlinuz",
+            "isolinux/vmlinuz|isolinux/initrd.img|root=live:UUID=1 rd.live.image quiet rhgb");
+        row("Debian's installer",
+            "== isolinux/isolinux.cfg\npath \ninclude menu.cfg\ndefault vesamenu.c32\nprompt 0\ntimeout 0\n"
+            "== isolinux/menu.cfg\nmenu hshift 4\ninclude stdmenu.cfg\ninclude gtk.cfg\ninclude txt.cfg\n"
+            "menu begin advanced\n    menu label ^Advanced options\n\tlabel mainmenu\n\t\tmenu label "
+            "^Back..\n"
+            "\t\tmenu exit\n\tinclude adtxt.cfg\nmenu end\nlabel help\n\tmenu label ^Help\n\ttext help\n"
+            "   Display help screens; type 'menu' at boot prompt to return to this menu\n\tendtext\n"
+            "\tconfig prompt.cfg\n"
+            "== isolinux/gtk.cfg\ndefault installgui\nlabel installgui\n\tmenu label ^Graphical install\n"
+            "\tmenu default\n\tkernel /install.amd/vmlinuz\n"
+            "\tappend vga=788 initrd=/install.amd/gtk/initrd.gz --- quiet \n"
+            "== isolinux/txt.cfg\nlabel install\n\tmenu label ^Install\n\tkernel /install.amd/vmlinuz\n"
+            "\tappend vga=788 initrd=/install.amd/initrd.gz --- quiet \n"
+            "== isolinux/adtxt.cfg\nlabel expert\n\tmenu label E^xpert install\n\tkernel "
+            "/install.amd/vmlinuz\n"
+            "\tappend priority=low vga=788 initrd=/install.amd/initrd.gz --- \n"
+            "== isolinux/prompt.cfg\nprompt 1\ntimeout 0\n"
+            "== boot/grub/grub.cfg\nmenuentry --hotkey=g 'Graphical install' {\n    set "
+            "background_color=black\n"
+            "    linux    /install.amd/vmlinuz vga=788 --- quiet\n    initrd   "
+            "/install.amd/gtk/initrd.gz\n}\n",
+            "install.amd/gtk/initrd.gz install.amd/initrd.gz install.amd/vmlinuz",
+            "install.amd/vmlinuz|install.amd/gtk/initrd.gz|vga=788 --- quiet");
+        row("Tiny Core",
+            "== boot/isolinux/isolinux.cfg\ndisplay boot.msg\ndefault microcore\nlabel microcore\n"
+            "\tkernel /boot/vmlinuz\n\tinitrd /boot/core.gz\n\tappend loglevel=3\n\nlabel mc\n"
+            "\tkernel /boot/vmlinuz\n\tappend initrd=/boot/core.gz loglevel=3\n"
+            "F1 boot.msg\nF2 f2\n",
+            "boot/core.gz boot/vmlinuz", "boot/vmlinuz|boot/core.gz|loglevel=3");
+        row("Slax",
+            "== slax/boot/isolinux.cfg\nUI /slax/boot/vesamenu.c32\nTIMEOUT 140\nMENU ROWS 4\n"
+            "LABEL default\nMENU LABEL Run Slax (Persistent changes)\nKERNEL /slax/boot/vmlinuz\n"
+            "APPEND vga=normal initrd=/slax/boot/initrfs.img load_ramdisk=1 prompt_ramdisk=0 rw "
+            "slax.flags=perch,automount\n"
+            "LABEL fresh\nMENU LABEL Run Slax (Fresh start)\nKERNEL /slax/boot/vmlinuz\n"
+            "APPEND vga=normal initrd=/slax/boot/initrfs.img load_ramdisk=1 prompt_ramdisk=0 rw "
+            "slax.flags=toram\n",
+            "slax/boot/initrfs.img slax/boot/vmlinuz",
+            "slax/boot/vmlinuz|slax/boot/initrfs.img|vga=normal load_ramdisk=1 prompt_ramdisk=0 rw "
+            "slax.flags=perch,automount");
+    }
+
+    void thedistributionsdefaultentry()
+    {
+        QFETCH(QString, menus);
+        QFETCH(QString, files);
+        shell("rm -r tree; mkdir tree; cd tree; for f in " + files +
+              "; do mkdir -p \"$(dirname $f)\"; { echo $f; head -c 700000 /dev/zero; } >$f; done");
+        for (const QString &menu : menus.split("== ", Qt::SkipEmptyParts))
+            put("tree/" + menu.section('\n', 0, 0), menu.section('\n', 1).toUtf8());
+        // On a USB drive, Arch's and Puppy's own syslinux configurations would serve instead.
+        useharddisk();
+        flags.skipextraction = true;
+        VERIFY_DONE(extract(iso));
+        const auto firstline = [](const char *path) { return QString(contentsof(path)).section('\n', 0, 0); };
+        QTEST(
+            QStringList({firstline("drive/boot/brvkern"), firstline("drive/boot/brvinit"), entry.bootoptions})
+                .join('|'),
+            "expected");
+        // Every entry of these menus that starts a kernel names one of its own, and has a title.
+        QStringList strays;
+        for (const bootentry &extra : std::as_const(found.extraentries)) {
+            if (extra.kernel == entry.kernelfile || extra.label.contains("Untitled Entry"))
+                strays << extra.label;
+        }
+        QCOMPARE(strays, QStringList());
     }
 
     void thedefaultentryalwayshasakernel()
