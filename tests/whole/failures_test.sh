@@ -43,6 +43,16 @@ for name in ../../outside/victim /outside/victim; do
     says "unsafe file name: $name"
 done
 
+# A menu that cannot be extracted for want of room is not read as an empty one.
+livetree bigmenu
+seq 50000 | sed 's/^/# /' >>bigmenu/isolinux/text.cfg
+makeiso bigmenu
+mkdir /full
+mount -t tmpfs -o size=64k full /full
+TMPDIR=/full leavesalone isofile=bigmenu.iso
+says "Could not copy isolinux/text.cfg to /full/"
+umount /full
+
 # So do sources that could not take the place of what is there.
 nokernel=$BRINVALE_KIT/usr/lib/grub-rescue/grub-rescue-cdrom.iso
 leavesalone "isofile=$nokernel"

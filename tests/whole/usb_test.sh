@@ -23,21 +23,52 @@ CFG
 ownimage ownfat syslinux/syslinux.cfg
 ownimage ownext isolinux.cfg
 
-# A live system beside an installer, whose files come first by their names.
+# Laid out as Debian live: a live system beside an installer, whose files come first by their names. The
+# live entry is reached only through a "config" line, and neither the submenu nor "Back.." names a kernel.
 put beside/live/vmlinuz <"$kernel"
 put beside/live/initrd.img <marker.img
 head -c 1M /dev/zero | put beside/install/vmlinuz
 head -c 1M /dev/zero | put beside/install/gtk/initrd.gz
-put beside/isolinux/isolinux.cfg <<<$'include menu.cfg\ndefault vesamenu.c32'
-put beside/isolinux/menu.cfg <<<$'include live.cfg\ninclude install.cfg'
+put beside/isolinux/isolinux.cfg <<<$'path \ninclude menu.cfg\ndefault vesamenu.c32\nprompt 0\ntimeout 0'
+put beside/isolinux/menu.cfg <<CFG
+menu title Boot menu
+include stdmenu.cfg
+label live
+  menu label ^Live systems
+  config live.cfg
+menu begin install
+  menu label ^Installer
+  label mainmenu
+    menu label ^Back..
+    menu exit
+  include install.cfg
+menu end
+label hd
+  menu label Boot from first hard disk
+  localboot 0x80
+CFG
+put beside/isolinux/stdmenu.cfg <<<$'menu background splash.png\nmenu color title * #FFFFFFFF *'
 put beside/isolinux/live.cfg <<CFG
 label live-amd64
   menu label ^Live system (amd64)
+  menu default
   linux /live/vmlinuz
   initrd /live/initrd.img
   append boot=live components console=ttyS0 quiet
 CFG
-put beside/isolinux/install.cfg <<<$'label install\nlinux /install/vmlinuz\ninitrd /install/gtk/initrd.gz\nappend vga=788'
+put beside/isolinux/install.cfg <<<$'label install\n  menu label ^Install\n  linux /install/vmlinuz\n  initrd /install/gtk/initrd.gz\n  append vga=788 --- quiet'
+put beside/boot/grub/grub.cfg <<'CFG'
+source /boot/grub/config.cfg
+menuentry "Live system (amd64)" --hotkey=l {
+	linux	/live/vmlinuz boot=live components console=ttyS0 findiso=${iso_path}
+	initrd	/live/initrd.img
+}
+menuentry --hotkey=g 'Graphical install' {
+	linux	/install/vmlinuz vga=788 --- quiet
+	initrd	/install/gtk/initrd.gz
+}
+CFG
+put beside/boot/grub/config.cfg <<<'set menu_color_normal=cyan/blue'
 makeiso beside
 
 # installon NAME OPTION...
