@@ -5,6 +5,7 @@
 #include "system/devices.h"
 #include "system/fat.h"
 #include "system/files.h"
+#include "system/mounts.h"
 #include "system/process.h"
 #include "system/prompts.h"
 
@@ -42,6 +43,8 @@ outcome writebootsector(frontend &ui, const toolpaths &tools, const targetinfo &
 {
     if (useextlinux)
         ui.say(richtext(uitext::tr("Installing extlinux to %1"), target.targetdevice));
+    if (auto done = stillmounted(target.targetdevice, target.targetmount); !done)
+        return done;
     if (auto done =
             useextlinux ? removeloaderlinks(target.targetdir) : preparefat(target.targetdir, loadernames);
         !done)

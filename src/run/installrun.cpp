@@ -7,6 +7,7 @@
 #include "install/marker.h"
 #include "run/target.h"
 #include "system/files.h"
+#include "system/mounts.h"
 #include "system/prompts.h"
 #include "system/tempfiles.h"
 
@@ -21,12 +22,20 @@ outcome installrun::executeinstall(const userchoices &choices)
     if (auto done = workouttarget(tools, choices, target, entry); !done)
         return done;
 
+    // Unmounted halfway, a drive would get the loader, and the directory below its mount the files.
+    const mounthold held(target.targetdir);
     const privatedir scratch(tools.tempdirpath);
     if (auto done = scratch.made(); !done)
         return done;
     scratchdir = scratch.path();
 
-    if (outcome done = nameunwritten(runsteps(choices)); !done) {
+    outcome done = nameunwritten(runsteps(choices));
+    if (!held.holds()) {
+        const QString before = done ? QString() : done.fulltext();
+        done = unmounted(target.targetdevice);
+        done.detail = before;
+    }
+    if (!done) {
         if (const outcome cleared = clearidlemarker(target); !cleared)
             done.detail += '\n' + cleared.fulltext();
         return done;

@@ -1,5 +1,6 @@
 #include "system/mounts.h"
 
+#include "core/texts.h"
 #include "system/files.h"
 
 #include <QDir>
@@ -92,6 +93,39 @@ QString deviceofmount(const QString &directory)
 QString deviceholding(const QString &directory)
 {
     return mountholding(directory).device();
+}
+
+mounthold::mounthold(const QString &directory)
+    : directory(directory), id(mountholding(directory).id),
+      handle(::open(QFile::encodeName(directory), O_PATH | O_DIRECTORY | O_CLOEXEC))
+{
+}
+
+mounthold::~mounthold()
+{
+    if (handle >= 0)
+        ::close(handle);
+}
+
+// A lazy unmount gets past the handle, and then the directory leads into whatever lies below.
+bool mounthold::holds() const
+{
+    return handle >= 0 && !id.isEmpty() && mountholding(directory).id == id;
+}
+
+outcome unmounted(const QString &device)
+{
+    return failure(
+        uitext::tr(
+            "%1 was unmounted during the installation. Mount it again, and start the installation anew.")
+            .arg(device));
+}
+
+outcome stillmounted(const QString &device, const QString &directory)
+{
+    // After a lazy unmount the directory leads into the file system below.
+    const QString top = QDir::cleanPath(directory);
+    return mountholding(top).directory == top ? outcome{} : unmounted(device);
 }
 
 QList<boundfolder> listboundfolders()

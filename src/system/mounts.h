@@ -2,6 +2,8 @@
 // mount, and not as a single folder that is bound elsewhere.
 #pragma once
 
+#include "core/outcome.h"
+
 #include <QList>
 #include <QString>
 
@@ -16,6 +18,30 @@ QString deviceofmount(const QString &directory);
 
 // The same for a directory anywhere in a mount.
 QString deviceholding(const QString &directory);
+
+// Keeps the mount that holds a directory busy, so that it cannot be unmounted in the middle of a run,
+// and tells whether the directory still leads into it.
+class mounthold {
+public:
+    explicit mounthold(const QString &directory);
+    ~mounthold();
+    mounthold(const mounthold &) = delete;
+    mounthold &operator=(const mounthold &) = delete;
+
+    bool holds() const;
+
+private:
+    QString directory;
+    QByteArray id;
+    int handle = -1;
+};
+
+// The failure of a run whose drive was unmounted under it.
+outcome unmounted(const QString &device);
+
+// Fails unless the directory is still the top of a mount. Otherwise a tool that works on the device
+// would miss the file system's latest changes, or another file system would get its work.
+outcome stillmounted(const QString &device, const QString &directory);
 
 struct boundfolder {
     QString directory; // where it is mounted

@@ -88,6 +88,26 @@ tables() {
     umount "$drive"
 }
 
+# The user ejects the drive while the program works on it. A desktop's unmount must be refused; a lazy
+# one, as after a pull, gets through, and then nothing may count as done.
+ejected() {
+    local temp=/tmp/ejected run status=0
+    plugin ejected
+    echo precious >"$drive/keep.txt"
+    mkdir "$temp"
+    TMPDIR=$temp "$BRINVALE_PROGRAM" "targetdrive=$device" isofile=big.iso autoinstall=yes >/tmp/line 2>/tmp/errors &
+    run=$!
+    waituntil 60 compgen -G "$temp/brinvale-*" >/dev/null
+    if umount "$drive" 2>/dev/null; then fail "the drive could be unmounted during the installation"; fi
+    umount -l "$drive"
+    wait $run || status=$?
+    same "exitstatus:installfailed, 1" "$(cat /tmp/line), $status"
+    errors=/tmp/errors
+    says "$device was unmounted during the installation."
+    mount "$device" "$drive"
+    holds "$drive/keep.txt" precious
+}
+
 # A USB drive that holds the running system's /boot is neither offered nor written; another one is.
 systemdisk() {
     local system before
@@ -129,6 +149,7 @@ crowded() {
 }
 
 makedrive small vfat 48
+makedrive ejected vfat
 makedrive twins vfat
 makedrive crowded vfat
 makedrive gpt vfat
@@ -152,10 +173,11 @@ guest() {
     tables) inguest tables gpt zero bare tenth ;;
     crowded) inguest crowded crowded ;;
     systemdisk) inguest systemdisk system other ;;
+    ejected) inguest ejected ejected ;;
     esac
 }
 makeguest
-sidebyside guest fullfat namesandlabels tables crowded systemdisk
+sidebyside guest fullfat namesandlabels tables crowded systemdisk ejected
 
 cmp -n 1M gpt.before gpt.disk
 same tenth.disk10 "$(sfdisk -d tenth.disk | awk '/bootable/ { print $1 }')"
