@@ -58,6 +58,13 @@ qsizetype entriesin(const QString &directory)
     return count;
 }
 
+// The name by which FAT knows a path: it has no case, and drops the dots at the end of a name.
+QString fatspelling(const QString &path)
+{
+    static const QRegularExpression lastdots(R"((?<=[^/.])\.+(?=/|$))");
+    return QDir::cleanPath(path).toCaseFolded().remove(lastdots);
+}
+
 // In a list file and with -spd a name is only a name, and the quotes keep blanks at its ends.
 outcome writenamelist(QFile &list, const QStringList &names)
 {
@@ -268,13 +275,14 @@ outcome unpacker::extractall(joblist pending, const announcer &announce)
     // what to leave out, provided that nothing can then be written through a link that slips past.
     bool wholesale = !contents.tangled && !contents.nameless && pending.size() > contents.files.size() / 2;
     while (!pending.isEmpty()) {
-        // On FAT, names that differ only in case are one file: they must not meet in one round.
+        // On FAT, names that differ only in case or in dots at the end are one file: they must not meet
+        // in one round.
         joblist batch;
         joblist later;
         QHash<QString, int> spellings;
         for (job *item : std::as_const(pending)) {
             constexpr int mostspellings = 16; // each costs a round
-            const int earlier = spellings[QDir::cleanPath(item->member.path).toCaseFolded()]++;
+            const int earlier = spellings[fatspelling(item->member.path)]++;
             if (earlier >= mostspellings)
                 item->fail(qt_error_string(EEXIST));
             else

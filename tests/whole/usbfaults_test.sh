@@ -17,6 +17,8 @@ livetree twins
 put twins/doc/en/guide <<<"in a new tree"
 put twins/README <<<upper
 put twins/readme <<<"lower case"
+put twins/doc/Notes.txt <<<plain
+put twins/doc/notes.txt.. <<<"ends in a dot"
 put twins/isolinux/text.cfg <<<$'label a\nkernel /casper/vmlinuz\nappend archisolabel=Far_too_long_a_label'
 makeiso twins
 
@@ -43,6 +45,7 @@ namesandlabels() {
     ends success "targetdrive=$device" isofile=twins.iso
     holds "$drive/doc/en/guide" "in a new tree"
     holds "$drive/readme" "lower case"
+    holds "$drive/doc/notes.txt" "ends in a dot"
     same FAR_TOO_LON "$(blkid -p -o value -s LABEL "$device")"
     holds "$drive/syslinux.cfg" "archisolabel=FAR_TOO_LON"
 
