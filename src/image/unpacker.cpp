@@ -100,6 +100,33 @@ QHash<QString, QString> errorsbymember(const QString &errors, const QString &sta
     return found;
 }
 
+// Unlike QFile::copy, flushes nothing: the run flushes the whole drive as it goes. Returns the system's
+// words for what went wrong, or nothing.
+QString copydata(const QString &source, const QString &destination)
+{
+    QFile from(source);
+    QFile to(destination);
+    if (!from.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return from.errorString();
+    if (!to.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        return to.errorString();
+    constexpr qint64 chunksize = 1 << 20;
+    QByteArray buffer(qsizetype(std::min(chunksize, from.size() + 1)), Qt::Uninitialized);
+    qint64 length = 0;
+    while ((length = from.read(buffer.data(), buffer.size())) > 0 &&
+           writeall(to, {buffer.constData(), length})) {
+    }
+    QString problem = length < 0 ? from.errorString() : length > 0 ? to.errorString() : QString();
+    if (problem.isEmpty() && !to.setPermissions(from.permissions()))
+        problem = to.errorString();
+    to.close();
+    if (problem.isEmpty() && to.error() != QFile::NoError)
+        problem = to.errorString();
+    if (!problem.isEmpty())
+        to.remove();
+    return problem;
+}
+
 } // namespace
 
 unpacker::unpacker(frontend &ui, runflags &flags, QString sevenzippath, QString scratchdir, QString image,
@@ -432,18 +459,28 @@ void unpacker::movefolder(const joblist &items)
         item->now = job::state::written;
 }
 
+// All copies of one file are made on one worker thread: hundreds of hard links to one file are common.
 void unpacker::copytotwins(job &item, const announcer &announce)
 {
-    for (job *twin : std::exchange(item.twins, {})) {
+    const joblist twins = std::exchange(item.twins, {});
+    if (twins.isEmpty())
+        return;
+    for (const job *twin : twins)
         announce(*twin);
-        const QString copy = randtmpname(folderof(item.staged), "tmp");
-        QFile source(item.staged);
-        bool copied = false;
-        offthread([&] { copied = source.copy(copy); });
-        if (copied)
-            place(*twin, copy);
+    QStringList copies;
+    QStringList problems;
+    offthread([&] {
+        for (qsizetype i = 0; i < twins.size(); ++i) {
+            copies << randtmpname(folderof(item.staged), "tmp");
+            problems << copydata(item.staged, copies.last());
+        }
+    });
+    for (qsizetype i = 0; i < twins.size(); ++i) {
+        keeppainting();
+        if (problems[i].isEmpty())
+            place(*twins[i], copies[i]);
         else
-            twin->fail(source.errorString());
+            twins[i]->fail(problems[i]);
     }
 }
 
