@@ -15,6 +15,8 @@ craft("bushy", {f"{i}/" + "d/" * 98 + "file": "x" for i in range(1500)})
 craft("cases", {f"{i:012b}".translate({48: "a", 49: "A"}): "x" for i in range(3000)})
 craft("variables", {"grub.cfg": "set v=" + "x" * 8000 + "\n" + "linux a ${v}\n" * 79000})
 craft("includes", {"a/isolinux.cfg": "include no.cfg\n" * 69000, **{f"b/{i}.cfg": "" for i in range(8000)}})
+craft("scattered", {"a/isolinux.cfg": "".join(f"include /{i % 8000}/c.cfg\n" for i in range(50000)),
+                    **{f"{i}/c.cfg": f"label {i}\nkernel /vmlinuz\nappend {i}\n" for i in range(8000)}})
 craft("labels", {"a/isolinux.cfg": "kernel vmlinuz\nappend archisolabel=\n" * 5000})
 craft("owncfg", {"syslinux.cfg": "label vmlinuz\n" + "x\n" * 10000000})
 craft("ownline", {"syslinux.cfg": "label vmlinuz\n" + "vesamenu" * 130000 + " 2"})
