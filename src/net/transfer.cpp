@@ -50,6 +50,8 @@ public:
         configure((url.captured(1) + header.path).toLatin1());
 
         const CURLcode code = curl_easy_perform(handle.get());
+        if (code != CURLE_OK && arrivedwhole(code))
+            return {};
         if (code == CURLE_ABORTED_BY_CALLBACK)
             return {curl_easy_strerror(CURLE_OPERATION_TIMEDOUT)};
         if (code != CURLE_OK)
@@ -64,6 +66,21 @@ public:
     void hangup() { handle.reset(); }
 
 private:
+    // An FTP server confirms a file only once its data connection has closed, on a control connection
+    // that has idled all the while. A file that came whole stands when that last answer is lost.
+    bool arrivedwhole(CURLcode code) const
+    {
+        const bool lostanswer =
+            code == CURLE_RECV_ERROR || code == CURLE_OPERATION_TIMEDOUT || code == CURLE_ABORTED_BY_CALLBACK;
+        if (!lostanswer || request.listed || !request.url.startsWith("ftp:", Qt::CaseInsensitive))
+            return false;
+        curl_off_t expected = -1;
+        curl_off_t got = 0;
+        curl_easy_getinfo(handle.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &expected);
+        curl_easy_getinfo(handle.get(), CURLINFO_SIZE_DOWNLOAD_T, &got);
+        return expected > 0 && got == expected;
+    }
+
     template <typename T>
     void set(CURLoption option, T value)
     {

@@ -10,6 +10,7 @@ class nettest : public QObject {
     Q_OBJECT
 
     const QString faults = "http://127.0.0.1:8080/";
+    const QString faultftp = "ftp://127.0.0.1:2121/";
     const QByteArray image = QByteArray(600000, 'x');
     recorder ui;
 
@@ -23,6 +24,8 @@ private slots:
     {
         QDir::setCurrent("/scratch/www");
         put("a b.iso", image);
+        put("hangup/a b.iso", image);
+        put("cut/a b.iso", image);
         put("refresh", refreshpage("ftp://files.test/a%20b.iso", 4096));
         put("longrefresh", refreshpage("ftp://files.test/a%20b.iso", 4097));
         put("refreshloop", refreshpage("refreshloop", 100));
@@ -44,6 +47,7 @@ private slots:
         QTest::newRow("http") << "http://files.test/a b.iso";
         QTest::newRow("https") << "https://files.test/a%20b.iso";
         QTest::newRow("ftp") << "ftp://files.test/a b.iso";
+        QTest::newRow("ftp without its last answer") << faultftp + "hangup/a b.iso";
         QTest::newRow("ten relative redirects") << faults + "hops/10";
         QTest::newRow("redirect to ftp") << faults + "to/ftp://files.test/a%2520b.iso";
         QTest::newRow("meta refresh") << "http://files.test/refresh";
@@ -82,6 +86,8 @@ private slots:
                                                << "certificate";
         QTest::newRow("another host's certificate") << "https://localhost/refresh"
                                                     << "subject name";
+        QTest::newRow("cut ftp transfer") << faultftp + "cut/a b.iso"
+                                          << "bytes remaining";
         QTest::newRow("refused retrieval") << "ftp://files.test/missing"
                                            << "does not exist";
         QTest::newRow("a directory") << "ftp://files.test/good/"

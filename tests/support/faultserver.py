@@ -1,7 +1,16 @@
-"""An HTTP server on 127.0.0.1:8080 that misbehaves as the request's path says."""
+"""An HTTP server on 127.0.0.1:8080 that misbehaves as the request's path says, and an FTP server on
+127.0.0.1:2121 that serves /scratch/www but loses its answer to a download from a folder named "hangup"
+(it hangs up), "silent" (it says nothing) or "cut" (it hangs up, and gave a size too large)."""
+import logging
+import os
 import socketserver
+import threading
 import time
 from urllib.parse import unquote
+
+from pyftpdlib.authorizers import DummyAuthorizer
+from pyftpdlib.handlers import FTPHandler
+from pyftpdlib.servers import FTPServer
 
 BIG = b"x" * 600000
 
@@ -51,4 +60,28 @@ class Server(socketserver.ThreadingTCPServer):
         """Clients are meant to hang up on us."""
 
 
+class LosingHandler(FTPHandler):
+    fault = None
+
+    def ftp_RETR(self, file):
+        self.fault = os.path.basename(os.path.dirname(file))
+        return super().ftp_RETR(file)
+
+    def ftp_SIZE(self, path):
+        if os.path.basename(os.path.dirname(path)) != "cut":
+            return super().ftp_SIZE(path)
+        return self.respond(f"213 {os.path.getsize(path) + 1000}")
+
+    def respond(self, resp, logfun=None):
+        if resp.startswith("226") and self.fault in ("hangup", "silent", "cut"):
+            if self.fault != "silent":
+                self.close()
+            return
+        super().respond(resp)
+
+
+logging.getLogger("pyftpdlib").addHandler(logging.NullHandler())  # its log of every session
+LosingHandler.authorizer = DummyAuthorizer()
+LosingHandler.authorizer.add_anonymous("/scratch/www")
+threading.Thread(target=FTPServer(("127.0.0.1", 2121), LosingHandler).serve_forever, daemon=True).start()
 Server(("127.0.0.1", 8080), Handler).serve_forever()

@@ -1,6 +1,6 @@
 # shellcheck shell=bash
 # Real servers on loopback, all serving /scratch/www: nginx on ports 80 and 443, an FTP server on port 21.
-# Port 444 has a certificate that nobody trusts, and port 8080 misbehaves as faultserver.py says.
+# Port 444 has a certificate that nobody trusts, and ports 8080 and 2121 misbehave as faultserver.py says.
 . "$BRINVALE_PROJECT/tests/support/common.sh"
 
 # trustnames HOST...: leads these names to loopback, under a certificate that the sandbox trusts.
@@ -50,4 +50,5 @@ startservers() {
     python3 "$BRINVALE_PROJECT/tests/support/faultserver.py" &
     waituntil 30 listens 21
     waituntil 30 listens 8080
+    waituntil 30 listens 2121
 }

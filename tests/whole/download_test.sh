@@ -22,6 +22,10 @@ mount -t tmpfs /dev/sdc1 /media/other
 silent=$!
 ends downloadcomplete targetdrive=/dev/sdc1 isofile=$faults/drip/14 testingdownload=yes &
 slow=$!
+# An FTP server that never confirms a whole file is waited for, and the file kept.
+put www/silent/live.iso <live.iso
+ends downloadcomplete targetdrive=/dev/sdc1 isofile=ftp://127.0.0.1:2121/silent/live.iso testingdownload=yes &
+unconfirmed=$!
 
 fresh() {
     find $drive -mindepth 1 -delete
@@ -136,3 +140,4 @@ rmdir temp
 
 wait $silent
 wait $slow
+wait $unconfirmed
