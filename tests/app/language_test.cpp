@@ -3,7 +3,9 @@
 #include "app/brinvale.h"
 #include "app/language.h"
 
+#include <QLabel>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 namespace {
@@ -137,7 +139,19 @@ private slots:
         const translations language("he");
         QCOMPARE(drivelist(), english);
 
-        QVERIFY(QCoreApplication::translate("brinvale", "Could not write %1.").contains(u"\u2068%1\u2069"));
+        // In a box, a path must look as it does when embedded by hand, and not as it would without marks.
+        const auto boxtext = [](const QString &text) {
+            QMessageBox box(QMessageBox::NoIcon, {}, text);
+            box.show();
+            return box.findChild<QLabel *>("qt_msgbox_label")->grab().toImage();
+        };
+        const QString path = "/scratch/dir/image.iso";
+        const QString text =
+            QCoreApplication::translate("brinvale", "The specified diskimage file %1 does not exist.");
+        const QString plain = QString(text).remove(QRegularExpression(u"[\u2066-\u2069]"_qs));
+        const QImage shown = boxtext(text.arg(path));
+        QCOMPARE(shown, boxtext(plain.arg(u"\u202a"_qs + path + u"\u202c"_qs)));
+        QVERIFY(shown != boxtext(plain.arg(path)));
     }
 
     void standardbuttonsfollow()
