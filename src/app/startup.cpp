@@ -2,6 +2,7 @@
 
 #include "app/messagebox.h"
 #include "core/texts.h"
+#include "image/placerule.h"
 #include "install/marker.h"
 #include "install/uninstaller.h"
 #include "system/process.h"
@@ -65,7 +66,11 @@ bool offeruninstall()
         QMessageBox::Ok)
         return true;
 
-    if (const outcome removed = rununinstaller(); !removed) {
+    // What an installation may not write, it cannot have listed either.
+    placerule rule = placerule::forremoval({harddisktype(), "/", systemboot});
+    const removalguard guard{[&](const QString &path) { return rule.refusesfile(path); },
+                             [&](const QString &path) { return rule.refusesfolder(path); }};
+    if (const outcome removed = rununinstaller(guard); !removed) {
         showbox(QMessageBox::Warning, title, removed.fulltext());
     } else {
         showbox(QMessageBox::Information, uninstaller::tr("Uninstallation Complete"),

@@ -50,6 +50,14 @@ placerule::placerule(const targetinfo &target, const imagefacts &found)
     known.clear();
 }
 
+placerule placerule::forremoval(const targetinfo &target)
+{
+    static const imagefacts noimage;
+    placerule rule(target, noimage);
+    rule.removing = true;
+    return rule;
+}
+
 bool placerule::refusesfile(const QString &name)
 {
     const QString path = root + '/' + name;
@@ -57,7 +65,7 @@ bool placerule::refusesfile(const QString &name)
     const folder parent = folderat(path.left(slash));
     if (parent.closed || isreserved(parent, path.mid(slash + 1)))
         return true;
-    if (!harddisk || parent.absent)
+    if (!harddisk || parent.absent || removing)
         return false;
     const mode_t mode = statusof(path).st_mode;
     return S_ISLNK(mode) || (parent.inboot && mode != 0);
@@ -65,7 +73,8 @@ bool placerule::refusesfile(const QString &name)
 
 bool placerule::refusesfolder(const QString &name)
 {
-    return folderat(root + '/' + name).closed;
+    const folder here = folderat(root + '/' + name);
+    return here.closed || (removing && (here.realpath == bootdir || here.realpath.isEmpty()));
 }
 
 placerule::folder placerule::folderat(const QString &path)

@@ -14,6 +14,9 @@
 class placerule {
 public:
     placerule(const targetinfo &target, const imagefacts &found);
+    // For removing what a run has listed: the same places are closed, but what is there now may be ours,
+    // and the boot folder itself stays.
+    static placerule forremoval(const targetinfo &target);
 
     // The names are relative to `targetmount`.
     bool refusesfile(const QString &name);
@@ -33,6 +36,7 @@ private:
 
     const imagefacts &found;
     const bool harddisk;
+    bool removing = false;
     const QString root; // these two are real paths, like a folder's
     const QString bootdir;
     QList<identity> systemfolders; // so that neither a link nor a bind mount disguises one

@@ -6,6 +6,7 @@
 #include "install/marker.h"
 #include "system/files.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <cerrno>
@@ -47,7 +48,8 @@ public:
     }
 
     // Leaves in the list what is still there, and removes the list only if all has gone well.
-    void worklist(const QString &listpath, outcome (*remove)(const QString &))
+    void worklist(const QString &listpath, outcome (*remove)(const QString &),
+                  const std::function<bool(const QString &)> &refuses)
     {
         if (!pathexists(listpath))
             return;
@@ -56,7 +58,9 @@ public:
             return check(list);
         QStringList left;
         for (const QString &line : listedpaths(list.value)) {
-            const QString path = line.startsWith('/') ? line : '/' + line;
+            const QString path = QDir::cleanPath('/' + line);
+            if (refuses(path.mid(1)))
+                continue;
             check(remove(path));
             if (pathexists(path))
                 left << line;
@@ -69,7 +73,7 @@ public:
 
 } // namespace
 
-outcome rununinstaller()
+outcome rununinstaller(const removalguard &guard)
 {
     const QString wayout = uninstaller::tr("To use %1 without removing the installation, delete the file %2.")
                                .arg(productname, markerfile());
@@ -85,8 +89,8 @@ outcome rununinstaller()
     work.check(restoremenu(grub2format));
     work.check(removepath(systemboot + initrdname));
     work.check(removepath(systemboot + kernelname));
-    work.worklist(systemboot + filelistname, removelistedfile);
-    work.worklist(systemboot + pathlistname, removelisteddir);
+    work.worklist(systemboot + filelistname, removelistedfile, guard.refusesfile);
+    work.worklist(systemboot + pathlistname, removelisteddir, guard.refusesfolder);
     if (work.problems.isEmpty())
         work.check(clearmarker());
     if (work.problems.isEmpty())

@@ -1,5 +1,6 @@
 #include "support.h"
 
+#include "image/placerule.h"
 #include "install/grub.h"
 #include "install/grubtext.h"
 #include "install/marker.h"
@@ -24,6 +25,14 @@ outcome install()
     if (auto done = writemarker(); !done)
         return done;
     return installgrubentry(ui, target, entry, extras);
+}
+
+// As the program does it.
+outcome uninstall()
+{
+    placerule rule = placerule::forremoval(target);
+    return rununinstaller({[&](const QString &path) { return rule.refusesfile(path); },
+                           [&](const QString &path) { return rule.refusesfolder(path); }});
 }
 
 } // namespace
@@ -146,7 +155,7 @@ private slots:
         put(backupof(menulst), "an old backup");
         VERIFY_DONE(install());
         QCOMPARE(contentsof(menulst), edited + "\n\n" + legacyentries);
-        VERIFY_DONE(rununinstaller());
+        VERIFY_DONE(uninstall());
         QCOMPARE(contentsof(menulst), before);
         QCOMPARE(treeof("/boot/grub"), QStringList{"menu.lst"});
     }
@@ -155,7 +164,7 @@ private slots:
     {
         VERIFY_DONE(install());
         QCOMPARE(contentsof(menulst), "\n\n\n" + legacyentries);
-        VERIFY_DONE(rununinstaller());
+        VERIFY_DONE(uninstall());
         QCOMPARE(treeof("/boot/grub"), QStringList());
     }
 
@@ -222,7 +231,7 @@ private slots:
         for (QString *text : {&since, &left})
             text->replace("ALL", all).replace("FIRST", all.section("\n\n", 0, 0) + '\n');
         put(path, since.toLatin1());
-        VERIFY_DONE(rununinstaller());
+        VERIFY_DONE(uninstall());
         QCOMPARE(contentsof(path), left);
         QCOMPARE(treeof("/boot/grub").size(), 1);
     }
@@ -232,7 +241,7 @@ private slots:
         put(grubcfg, "set timeout=0\n");
         VERIFY_DONE(install());
         VERIFY_DONE(install());
-        VERIFY_DONE(rununinstaller());
+        VERIFY_DONE(uninstall());
         QCOMPARE(contentsof(grubcfg), "set timeout=0\n");
     }
 
@@ -242,12 +251,12 @@ private slots:
         put(grubcfg, "mine\n");
         VERIFY_DONE(install());
         shell("mkdir away; mount --bind /boot away; umount /boot");
-        const outcome first = rununinstaller();
+        const outcome first = uninstall();
         QVERIFY(!first && markerexists());
         QVERIFY(first.fulltext().contains("/etc/xdg/Brinvale.conf"));
 
         shell("mount --bind away /boot");
-        VERIFY_DONE(rununinstaller());
+        VERIFY_DONE(uninstall());
         QCOMPARE(contentsof(grubcfg), "mine\n");
     }
 
@@ -260,9 +269,29 @@ private slots:
                 "x\nm/cut");
         put("/boot/brvpathl.txt", "m/a/b\n\n/\nm/used\nm/a\n");
         VERIFY_DONE(writemarker());
-        VERIFY_DONE(rununinstaller());
+        VERIFY_DONE(uninstall());
         QCOMPARE(treeof("/m"), QStringList({"cut", "empty/", "mine", "used/", "used/mine"}));
         QCOMPARE(treeof("/boot"), QStringList{"grub/"});
+        QVERIFY(!markerexists());
+    }
+
+    // A list damaged or edited by hand names places that no image may write to.
+    void thesystemsownplacesstay()
+    {
+        put(grubcfg, "mine\n");
+        VERIFY_DONE(install());
+        shell("mkdir -p /m/new /boot/grub/themes; ln -s /etc /m/through; touch /boot/vmlinuz-1 "
+              "/boot/amd-ucode.img /m/new/f");
+        const QString places = "/bin /lib64 /etc /etc/hostname /usr/bin/env /usr/bin/ls /usr/share /boot "
+                               "/boot/grub /boot/grub/themes /boot/vmlinuz-1 /boot/amd-ucode.img /tmp";
+        const QString before = shell("stat -c '%n %F %i' " + places);
+        put("/boot/brvfilel.txt", "/bin\nlib64\netc/hostname\n/usr/bin/env\nusr//bin/ls\nm/through/hostname\n"
+                                  "boot/vmlinuz-1\n/boot/amd-ucode.img\nboot/grub/grub.cfg\nm/new/f\n");
+        put("/boot/brvpathl.txt", "etc\n/usr/share\nboot/grub/themes\nboot/grub\n/boot\ntmp\nm/new\n");
+        VERIFY_DONE(uninstall());
+        QCOMPARE(shell("stat -c '%n %F %i' " + places), before);
+        QCOMPARE(contentsof(grubcfg), "mine\n");
+        QVERIFY(!QFile::exists("/m/new") && QFileInfo("/m/through").isSymLink());
         QVERIFY(!markerexists());
     }
 
@@ -275,7 +304,7 @@ private slots:
         put("/boot/brvfilel.txt", "live/free\nlive/busy\n");
         put("/boot/brvpathl.txt", "live\n");
 
-        const outcome first = rununinstaller();
+        const outcome first = uninstall();
         QCOMPARE(first.kind, ending::failed);
         QVERIFY2(first.detail.contains(grubcfg) && first.detail.contains("/live/busy"),
                  qPrintable(first.detail));
@@ -283,7 +312,7 @@ private slots:
         QVERIFY(markerexists());
 
         shell("umount /live/busy " + grubcfg);
-        VERIFY_DONE(rununinstaller());
+        VERIFY_DONE(uninstall());
         QCOMPARE(contentsof(grubcfg), "mine\n");
         QVERIFY(!QFile::exists("/live") && !markerexists());
     }
