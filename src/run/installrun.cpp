@@ -64,9 +64,10 @@ outcome installrun::runsteps(const userchoices &choices)
             extra.options += " persistent";
     }
 
-    // The machine's own menu is not touched for entries that cannot boot.
+    // The machine's own menu is not touched for entries that cannot boot, nor for a run that has failed
+    // to write some of their files.
     outcome bootable = checkmenu();
-    if (!bootable && target.isharddisk())
+    if (target.isharddisk() && (!bootable || !found.unwritten.isEmpty()))
         return bootable;
     if (auto done = installbootloader(ui, tools, flags, target, entry, found); !done)
         return done;

@@ -110,6 +110,20 @@ umount /boot
 rmdir /away
 same "$before" "$(machine)"
 
+# A /boot too small for the kernel: the run fails, and the system's menu is left as it was.
+mkdir /away
+mount -t tmpfs -o size=3M /dev/sda1 /away
+cp -a /boot/. /away
+mount --move /away /boot
+menus=$(treeof /boot/grub /boot/efi)
+ends installfailed installtype=hdd isofile=live.iso
+says "These files could not be written to /: brvkern"
+same "$menus" "$(treeof /boot/grub /boot/efi)"
+answer Return "Uninstallation Complete"
+umount /boot
+rmdir /away
+same "$before" "$(machine)"
+
 # The mark is set while there is still room for it: here the image's files fill the settings' disk.
 mkdir /full
 mount -t tmpfs -o size=1M full /full
