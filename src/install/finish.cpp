@@ -1,6 +1,7 @@
 #include "install/finish.h"
 
 #include "core/texts.h"
+#include "install/marker.h"
 #include "system/fat.h"
 #include "system/files.h"
 #include "system/process.h"
@@ -62,6 +63,9 @@ outcome writepersistence(frontend &ui, const toolpaths &tools, runflags &flags, 
     // An existing one holds the files that the user has saved.
     if (auto freed = confirmoverwrite(ui, flags, path); !freed.written())
         return freed;
+    // Listed first, so that a run that stops halfway leaves nothing that the uninstaller misses.
+    if (auto listed = target.isharddisk() ? listownfile(path) : outcome{}; !listed)
+        return listed;
 
     outcome done = writezeros(ui, path, target.persistmb);
     ui.setbar(target.persistmb);

@@ -59,6 +59,21 @@ outcome clearmarker()
     return removepath(settings.fileName());
 }
 
+outcome listownfile(const QString &path)
+{
+    const QString list = systemboot + filelistname;
+    const auto listed = pathexists(list) ? readfile(list) : result(QByteArray());
+    if (!listed)
+        return listed;
+    QByteArray text = listed.value;
+    if (!text.isEmpty() && !text.endsWith('\n'))
+        text += '\n';
+    const QByteArray line = QFile::encodeName(path.mid(1)) + '\n';
+    if (text.startsWith(line) || text.contains('\n' + line))
+        return {};
+    return replacefile(list, text + line);
+}
+
 bool bootholdsours()
 {
     return holdsbootfiles() || pathexists(systemboot + filelistname);

@@ -11,6 +11,8 @@ bool markerexists();
 // Also begins the file list in /boot, so that a mark never stands for an empty /boot.
 outcome writemarker();
 outcome clearmarker();
+// Adds a file that the run writes itself, not from the image, to the list that the uninstaller follows.
+outcome listownfile(const QString &path);
 
 // False, with the mark set, when the partition that was /boot at the time is not mounted.
 bool bootholdsours();

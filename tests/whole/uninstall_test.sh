@@ -24,8 +24,9 @@ answer() {
 }
 startdisplay
 
-ends success installtype=hdd isofile=live.iso
+ends success installtype=hdd isofile=live.iso persistentspace=8
 holds /boot/grub/menu.lst "title Brinvale"
+test -s /boot/casper-rw
 holds /boot/efi/grub.cfg 'menuentry "Brinvale"'
 test -f /casper/vmlinuz
 installed=$(machine)
