@@ -487,6 +487,273 @@ private slots:
             "slax/boot/initrfs.img slax/boot/vmlinuz",
             "slax/boot/vmlinuz|slax/boot/initrfs.img|vga=normal load_ramdisk=1 prompt_ramdisk=0 rw "
             "slax.flags=perch,automount");
+        row("Ubuntu 22.04 and later, GRUB alone",
+            "== boot/grub/grub.cfg\nset timeout=30\n\nloadfont unicode\n\nset menu_color_normal=white/black\n"
+            "menuentry \"Try or Install Ubuntu\" {\n\tset gfxpayload=keep\n\tlinux\t/casper/vmlinuz  --- "
+            "quiet "
+            "splash\n\tinitrd\t/casper/initrd\n}\nmenuentry \"Ubuntu (safe graphics)\" {\n\tset "
+            "gfxpayload=keep\n"
+            "\tlinux\t/casper/vmlinuz  nomodeset  --- quiet "
+            "splash\n\tinitrd\t/casper/initrd\n}\ngrub_platform\n"
+            "if [ \"$grub_platform\" = \"efi\" ]; then\nmenuentry 'Boot from next volume' {\n\texit 1\n}\n"
+            "menuentry 'UEFI Firmware Settings' {\n\tfwsetup\n}\nelse\nmenuentry 'Test memory' {\n"
+            "\tlinux16 /boot/memtest86+x64.bin\n}\nfi\n"
+            "== boot/grub/loopback.cfg\nmenuentry \"Try or Install Ubuntu\" {\n\tset gfxpayload=keep\n"
+            "\tlinux\t/casper/vmlinuz  iso-scan/filename=${iso_path} --- quiet "
+            "splash\n\tinitrd\t/casper/initrd\n}\n"
+            "== boot/grub/x86_64-efi/grub.cfg\ninsmod part_acorn\ninsmod part_amiga\nsource "
+            "/boot/grub/grub.cfg\n",
+            "casper/initrd casper/vmlinuz casper/hwe-initrd casper/hwe-vmlinuz",
+            "casper/vmlinuz|casper/initrd|--- quiet splash");
+        row("Linux Mint",
+            "== isolinux/isolinux.cfg\n# Use the high-colour menu system.\nUI vesamenu.c32\nPROMPT "
+            "0\nTIMEOUT 100\n"
+            "MENU BACKGROUND splash.png\nMENU TITLE Welcome to Linux Mint 21 Cinnamon 64-bit\n"
+            "LABEL live\n  menu label Start Linux Mint 21 Cinnamon 64-bit\n  kernel /casper/vmlinuz\n"
+            "  append  file=/cdrom/preseed/linuxmint.seed boot=casper initrd=/casper/initrd.lz quiet splash "
+            "--\n"
+            "menu default\nLABEL xforcevesa\n  menu label Start in compatibility mode\n  kernel "
+            "/casper/vmlinuz\n"
+            "  append  file=/cdrom/preseed/linuxmint.seed boot=casper xforcevesa nomodeset "
+            "initrd=/casper/initrd.lz ramdisk_size=1048576 root=/dev/ram rw noapic noacpi nosplash --\n"
+            "LABEL memtest\n  menu label Test memory\n  kernel /casper/memtest\nLABEL local\n"
+            "  menu label Boot from local drive\n  COM32 chain.c32\n  APPEND hd0\n"
+            "== boot/grub/grub.cfg\nif loadfont /boot/grub/font.pf2 ; then\n\tset gfxmode=auto\n\tinsmod "
+            "gfxterm\n\tterminal_output gfxterm\nfi\nmenuentry \"Start Linux Mint 21 Cinnamon 64-bit\" "
+            "--class "
+            "linuxmint {\n\tset gfxpayload=keep\n\tlinux\t/casper/vmlinuz  "
+            "file=/cdrom/preseed/linuxmint.seed "
+            "boot=casper iso-scan/filename=${iso_path} quiet splash --\n\tinitrd\t/casper/initrd.lz\n}\n"
+            "menuentry \"OEM install (for manufacturers)\" --class linuxmint {\n\tset gfxpayload=keep\n"
+            "\tlinux\t/casper/vmlinuz  file=/cdrom/preseed/linuxmint.seed oem-config/enable=true "
+            "only-ubiquity "
+            "boot=casper iso-scan/filename=${iso_path} quiet splash --\n\tinitrd\t/casper/initrd.lz\n}\n"
+            "== boot/grub/loopback.cfg\nmenuentry \"Start Linux Mint 21 Cinnamon 64-bit\" {\n"
+            "\tlinux\t/casper/vmlinuz  file=/cdrom/preseed/linuxmint.seed boot=casper "
+            "iso-scan/filename=${iso_path} quiet splash --\n\tinitrd\t/casper/initrd.lz\n}\n",
+            "casper/initrd.lz casper/memtest casper/vmlinuz",
+            "casper/vmlinuz|casper/initrd.lz|file=/cdrom/preseed/linuxmint.seed boot=casper quiet splash --");
+        row("Alpine",
+            "== boot/syslinux/syslinux.cfg\nSERIAL 0 115200\nTIMEOUT 20\nPROMPT 1\nDEFAULT lts\n\nLABEL lts\n"
+            "MENU LABEL Linux lts\nKERNEL /boot/vmlinuz-lts\nINITRD /boot/initramfs-lts\nFDTDIR "
+            "/boot/dtbs-lts\n"
+            "APPEND modules=loop,squashfs,sd-mod,usb-storage quiet console=tty0 console=ttyS0,115200\n"
+            "== boot/grub/grub.cfg\nset timeout=1\n\nmenuentry \"Linux lts\" {\nlinux\t/boot/vmlinuz-lts "
+            "modules=loop,squashfs,sd-mod,usb-storage quiet \ninitrd\t/boot/initramfs-lts\n}\n",
+            "boot/initramfs-lts boot/modloop-lts boot/vmlinuz-lts",
+            "boot/vmlinuz-lts|boot/initramfs-lts|modules=loop,squashfs,sd-mod,usb-storage quiet console=tty0 "
+            "console=ttyS0,115200");
+        row("Void",
+            "== boot/isolinux/isolinux.cfg\nUI vesamenu.c32\nPROMPT 0\nTIMEOUT 100\nONTIMEOUT linux\n\n"
+            "MENU TABMSG Press ENTER to boot or TAB to edit a menu entry\nMENU AUTOBOOT BIOS default device "
+            "boot "
+            "in # second{,s}...\n\nLABEL linux\nMENU LABEL Void Linux 6.1 x86_64\nKERNEL /boot/vmlinuz\n"
+            "APPEND initrd=/boot/initrd root=live:CDLABEL=VOID_LIVE init=/sbin/init ro rd.luks=0 rd.md=0 "
+            "rd.dm=0 loglevel=4 vconsole.unicode=1 vconsole.keymap=us locale.LANG=en_US.UTF-8\n"
+            "LABEL linuxram\nMENU LABEL Void Linux 6.1 x86_64 (RAM)\nKERNEL /boot/vmlinuz\n"
+            "APPEND initrd=/boot/initrd root=live:CDLABEL=VOID_LIVE init=/sbin/init ro rd.live.ram\n"
+            "LABEL c\nMENU LABEL Boot first HD found by BIOS\nCOM32 chain.c32\nAPPEND hd0\n"
+            "LABEL memtest\nMENU LABEL Run Memtest86+ (RAM test)\nLINUX /boot/memtest.bin\n"
+            "LABEL reboot\nMENU LABEL Reboot\nCOM32 reboot.c32\n"
+            "== boot/grub/grub.cfg\ninsmod usbms\ninsmod part_gpt\nset pager=\"1\"\n"
+            "search --file --no-floppy --set=voidlive /boot/grub/grub.cfg\n"
+            "menuentry \"Void Linux 6.1 x86_64 (EFI)\" --id \"linux\" {\n    set gfxpayload=\"keep\"\n"
+            "    linux (${voidlive})/boot/vmlinuz \\\n        root=live:CDLABEL=VOID_LIVE ro init=/sbin/init "
+            "\\\n"
+            "        rd.luks=0 rd.md=0 rd.dm=0 loglevel=4 gpt add_efi_memmap \\\n"
+            "        vconsole.unicode=1 vconsole.keymap=us locale.LANG=en_US.UTF-8\n"
+            "    initrd (${voidlive})/boot/initrd\n}\n",
+            "boot/initrd boot/memtest.bin boot/vmlinuz",
+            "boot/vmlinuz|boot/initrd|root=live:UUID=1 init=/sbin/init ro rd.luks=0 rd.md=0 rd.dm=0 "
+            "loglevel=4 "
+            "vconsole.unicode=1 vconsole.keymap=us locale.LANG=en_US.UTF-8");
+        row("Gentoo",
+            "== isolinux/isolinux.cfg\ndefault gentoo\ntimeout 150\nontimeout localhost\nprompt 1\ndisplay "
+            "boot.msg\nF1 kernels.msg\nF2 F2.msg\n\nlabel gentoo\n  kernel gentoo\n  append root=/dev/ram0 "
+            "init=/linuxrc  dokeymap looptype=squashfs loop=/image.squashfs  cdroot initrd=gentoo.igz "
+            "vga=791\n\n"
+            "label gentoo-nofb\n  kernel gentoo\n  append root=/dev/ram0 init=/linuxrc  dokeymap "
+            "looptype=squashfs loop=/image.squashfs  cdroot initrd=gentoo.igz\n\nlabel memtest86\n"
+            "  kernel memtest86\n\nlabel localhost\n  localboot -1\n  MENU HIDE\n",
+            "image.squashfs isolinux/gentoo isolinux/gentoo.igz isolinux/memtest86",
+            "isolinux/gentoo|isolinux/gentoo.igz|root=/dev/ram0 init=/linuxrc  dokeymap looptype=squashfs "
+            "loop=/image.squashfs  cdroot vga=791");
+        row("Rocky and CentOS",
+            "== isolinux/isolinux.cfg\ndefault vesamenu.c32\ntimeout 600\n\ndisplay boot.msg\n"
+            "menu title Rocky Linux 9.2\nlabel linux\n  menu label ^Install Rocky Linux 9.2\n  kernel "
+            "vmlinuz\n"
+            "  append initrd=initrd.img inst.stage2=hd:LABEL=Rocky-9-2-x86_64-dvd quiet\n\nlabel check\n"
+            "  menu label Test this ^media & install Rocky Linux 9.2\n  menu default\n  kernel vmlinuz\n"
+            "  append initrd=initrd.img inst.stage2=hd:LABEL=Rocky-9-2-x86_64-dvd rd.live.check quiet\n\n"
+            "menu separator # insert an empty line\n\n# utilities submenu\nmenu begin ^Troubleshooting\n"
+            "  menu title Troubleshooting Rocky Linux 9.2\n\nlabel basic\n  menu indent count 5\n"
+            "  menu label Install using ^basic graphics mode\n  text help\n\tTry this option out if you're "
+            "having "
+            "trouble installing\n\tRocky Linux 9.2.\n  endtext\n  kernel vmlinuz\n  append initrd=initrd.img "
+            "inst.stage2=hd:LABEL=Rocky-9-2-x86_64-dvd nomodeset quiet\n\nlabel memtest\n"
+            "  menu label Run a ^memory test\n  text help\n\tIf your system is having issues, a problem with "
+            "your\n"
+            "\tsystem's memory may be the cause.\n  endtext\n  kernel memtest\n\nmenu separator\n\nlabel "
+            "local\n"
+            "  menu label Boot from ^local drive\n  localboot 0xffff\n\nlabel returntomain\n"
+            "  menu label Return to ^main menu\n  menu exit\n\nmenu end\n"
+            "== EFI/BOOT/grub.cfg\nset default=\"1\"\n\nfunction load_video {\n  insmod efi_gop\n  insmod "
+            "all_video\n}\n\nload_video\nset gfxpayload=keep\ninsmod gzio\n\nset timeout=60\n"
+            "search --no-floppy --set=root -l 'Rocky-9-2-x86_64-dvd'\n\n"
+            "menuentry 'Install Rocky Linux 9.2' --class fedora --class gnu-linux --class gnu --class os {\n"
+            "\tlinuxefi /images/pxeboot/vmlinuz inst.stage2=hd:LABEL=Rocky-9-2-x86_64-dvd quiet\n"
+            "\tinitrdefi /images/pxeboot/initrd.img\n}\nsubmenu 'Troubleshooting -->' {\n"
+            "\tmenuentry 'Rescue a Rocky Linux system' --class fedora --class os {\n"
+            "\t\tlinux /images/pxeboot/vmlinuz inst.stage2=hd:LABEL=Rocky-9-2-x86_64-dvd inst.rescue quiet\n"
+            "\t\tinitrd /images/pxeboot/initrd.img\n\t}\n}\n",
+            "images/pxeboot/initrd.img images/pxeboot/vmlinuz isolinux/initrd.img isolinux/memtest "
+            "isolinux/vmlinuz",
+            "isolinux/vmlinuz|isolinux/initrd.img|inst.stage2=hd:LABEL=Rocky-9-2-x86_64-dvd quiet");
+        row("Knoppix",
+            "== boot/isolinux/isolinux.cfg\nDEFAULT linux\nAPPEND ramdisk_size=100000 init=/etc/init lang=en "
+            "apm=power-off vga=791 initrd=minirt.gz nomce loglevel=1 tz=localtime\nTIMEOUT 300\nPROMPT 1\n"
+            "DISPLAY boot.msg\nF1 boot.msg\nF2 f2\nLABEL knoppix\nKERNEL linux\nAPPEND ramdisk_size=100000 "
+            "init=/etc/init lang=en apm=power-off vga=791 initrd=minirt.gz nomce loglevel=1 tz=localtime\n"
+            "LABEL adriane\nKERNEL linux\nAPPEND ramdisk_size=100000 init=/etc/init lang=en apm=power-off "
+            "vga=791 initrd=minirt.gz nomce loglevel=1 tz=localtime adriane\nLABEL knoppix64\nKERNEL "
+            "linux64\n"
+            "APPEND ramdisk_size=100000 init=/etc/init lang=en apm=power-off vga=791 initrd=minirt.gz nomce "
+            "loglevel=1 tz=localtime\nLABEL memtest\nKERNEL memtest\nAPPEND -\n",
+            "KNOPPIX/KNOPPIX boot/isolinux/linux boot/isolinux/linux64 boot/isolinux/memtest "
+            "boot/isolinux/minirt.gz",
+            "boot/isolinux/linux|boot/isolinux/minirt.gz|ramdisk_size=100000 init=/etc/init lang=en "
+            "apm=power-off vga=791 nomce loglevel=1 tz=localtime");
+        row("Clonezilla",
+            "== syslinux/syslinux.cfg\n# Created by generate-pxe-menu! Do NOT edit unless you know what you "
+            "are "
+            "doing!\ndefault vesamenu.c32\ntimeout 300\nprompt 0\nnoescape 1\nMENU MARGIN 5\n MENU "
+            "BACKGROUND "
+            "ocswp.png\n MENU COLOR UNSEL 7;32;41 #c0000090 #00000000\nsay Clonezilla, the OpenSource Clone "
+            "System.\nALLOWOPTIONS 1\nMENU TITLE clonezilla.org\n"
+            "label Clonezilla live\n  MENU DEFAULT\n  # MENU HIDE\n  MENU LABEL Clonezilla live (VGA "
+            "800x600)\n"
+            "  kernel /live/vmlinuz\n  append initrd=/live/initrd.img boot=live union=overlay username=user "
+            "config components quiet loglevel=0 noswap edd=on nomodeset locales= keyboard-layouts= "
+            "ocs_live_run=\"ocs-live-general\" ocs_live_extra_param=\"\" ocs_live_batch=\"no\" vga=788 ip= "
+            "net.ifnames=0 splash\n  TEXT HELP\n  * Boot menu for BIOS machine\n  * Disclaimer: Clonezilla "
+            "comes "
+            "with ABSOLUTELY NO WARRANTY\n  ENDTEXT\n\nMENU BEGIN Other modes of Clonezilla live\n"
+            "label Clonezilla live (To RAM)\n  MENU LABEL Clonezilla live (To RAM)\n  kernel /live/vmlinuz\n"
+            "  append initrd=/live/initrd.img boot=live union=overlay username=user config components quiet "
+            "toram=live,syslinux,EFI\nMENU END\n"
+            "label local\n  MENU LABEL Local operating system in harddrive (if available)\n  kernel "
+            "chain.c32\n"
+            "  append hd0\n\nlabel memtest\n  MENU LABEL Memory test using Memtest86+\n  kernel "
+            "/live/memtest\n"
+            "  TEXT HELP\n  Run memory test using Memtest86+\n  ENDTEXT\n\nlabel FreeDOS\n  MENU LABEL "
+            "FreeDOS\n"
+            "  kernel memdisk\n  append initrd=/live/freedos.img\n"
+            "== isolinux/isolinux.cfg\ndefault vesamenu.c32\nlabel Clonezilla live\n  MENU LABEL Clonezilla "
+            "live "
+            "(VGA 800x600)\n  kernel /live/vmlinuz\n  append initrd=/live/initrd.img boot=live union=overlay "
+            "username=user config components quiet\n"
+            "== boot/grub/grub.cfg\nset pref=/boot/grub\nset default=\"0\"\ninsmod efi_gop\n"
+            "if loadfont $pref/unicode.pf2; then\n  set gfxmode=auto\n  insmod gfxterm\nfi\n"
+            "# Decide if the commands: linux/initrd (default) or linuxefi/initrdefi\nset linux_cmd=linux\n"
+            "set initrd_cmd=initrd\nexport linux_cmd initrd_cmd\n"
+            "if [ \"${grub_platform}\" = \"efi\" -a -e \"/amd64-release.txt\" ]; then\n  set "
+            "linux_cmd=linuxefi\n"
+            "  set initrd_cmd=initrdefi\nfi\nset timeout=\"30\"\n"
+            "menuentry --hotkey=c \"Clonezilla live (VGA 800x600)\" --id live-default {\n"
+            "  search --no-floppy --set=root -f /live/vmlinuz\n  $linux_cmd /live/vmlinuz boot=live "
+            "union=overlay username=user config components quiet ocs_live_extra_param=\"\" vga=788\n"
+            "  $initrd_cmd /live/initrd.img\n}\n"
+            "menuentry \"Local operating system (if available)\" --id local-disk {\n"
+            "  echo \"Booting first local disk...\"\n  set root=(hd0)\n  chainloader +1\n}\n",
+            "live/freedos.img live/initrd.img live/memtest live/vmlinuz syslinux/memdisk",
+            "live/vmlinuz|live/initrd.img|boot=live union=overlay username=user config components quiet "
+            "loglevel=0 noswap edd=on nomodeset locales= keyboard-layouts= ocs_live_run=\"ocs-live-general\" "
+            "ocs_live_extra_param=\"\" ocs_live_batch=\"no\" vga=788 ip= net.ifnames=0 splash");
+        row("GParted live",
+            "== syslinux/syslinux.cfg\ndefault vesamenu.c32\ntimeout 300\nprompt 0\nMENU TITLE gparted.org\n"
+            "label GParted Live\n  MENU LABEL GParted Live (Default settings)\n  MENU DEFAULT\n"
+            "  kernel /live/vmlinuz\n  append initrd=/live/initrd.img boot=live union=overlay username=user "
+            "config components quiet noswap loglevel=3 noeject toram=filesystem.squashfs ip= net.ifnames=0 "
+            "nosplash\n  TEXT HELP\n  GParted live version: 1.5.0-6-amd64\n  ENDTEXT\n"
+            "label memtest\n  MENU LABEL Memory test using Memtest86+\n  kernel /live/memtest\n",
+            "live/initrd.img live/memtest live/vmlinuz",
+            "live/vmlinuz|live/initrd.img|boot=live union=overlay username=user config components quiet "
+            "noswap "
+            "loglevel=3 noeject toram=filesystem.squashfs ip= net.ifnames=0 nosplash");
+        row("antiX and MX",
+            "== boot/isolinux/isolinux.cfg\nUI gfxboot gfx-cpio readme.msg\nPROMPT 0\nTIMEOUT 600\n\n"
+            "LABEL live\n  MENU LABEL MX-23 x64 (July 31, 2023)\n  KERNEL /antiX/vmlinuz\n"
+            "  APPEND quiet splasht disable=lxF\n  INITRD /antiX/initrd.gz\n\nLABEL harddisk\n"
+            "  MENU LABEL Boot from Hard Disk\n  COM32 chain.c32\n  APPEND hd0\n\nLABEL memtest\n"
+            "  MENU LABEL Memory Test\n  KERNEL /boot/memtest\n"
+            "== boot/grub/grub.cfg\nsearch --no-floppy --set=root --file /antiX/linuxfs\n"
+            "source /boot/grub/theme/theme.cfg\nmenuentry \" MX-23 x64 (July 31, 2023) (UEFI)\" {\n"
+            "linux /antiX/vmlinuz quiet splasht\ninitrd /antiX/initrd.gz\n}\n"
+            "submenu \" Advanced Options\" {\nmenuentry \" Failsafe\" {\nlinux /antiX/vmlinuz nomodeset "
+            "failsafe\ninitrd /antiX/initrd.gz\n}\n}\n"
+            "== boot/grub/theme/theme.cfg\nset theme=/boot/grub/theme/mx.txt\n",
+            "antiX/initrd.gz antiX/linuxfs antiX/vmlinuz boot/memtest",
+            "antiX/vmlinuz|antiX/initrd.gz|quiet splasht disable=lxF");
+        row("Manjaro, GRUB alone",
+            "== boot/grub/grub.cfg\nset timeout=10\nset default=0\nsource /boot/grub/kbd.cfg\n"
+            "menuentry \"Boot with open source drivers\" --class=manjaro --hotkey=f {\n    set "
+            "gfxpayload=keep\n"
+            "    search --no-floppy --set=root --label MANJARO_KDE_2301\n    linux /boot/vmlinuz-x86_64 "
+            "driver=free tz=utc lang=en_US keytable=us misobasedir=manjaro misolabel=MANJARO_KDE_2301 quiet "
+            "splash\n    initrd /boot/intel_ucode.img /boot/amd_ucode.img /boot/initramfs-x86_64.img\n}\n"
+            "menuentry \"Boot with proprietary drivers\" --class=manjaro --hotkey=n {\n"
+            "    linux /boot/vmlinuz-x86_64 driver=nonfree misobasedir=manjaro misolabel=MANJARO_KDE_2301 "
+            "quiet\n"
+            "    initrd /boot/intel_ucode.img /boot/amd_ucode.img /boot/initramfs-x86_64.img\n}\n"
+            "menuentry \"Reboot\" --class=reboot --hotkey=r {\n    reboot\n}\n"
+            "== boot/grub/kbd.cfg\nset kbd=us\n",
+            "boot/amd_ucode.img boot/initramfs-x86_64.img boot/intel_ucode.img boot/vmlinuz-x86_64 "
+            "manjaro/x86_64/rootfs.sfs",
+            "boot/vmlinuz-x86_64|boot/initramfs-x86_64.img|driver=free tz=utc lang=en_US keytable=us "
+            "misobasedir=manjaro misolabel=MANJARO_KDE_2301 quiet splash");
+        row("Arch's GRUB",
+            "== boot/grub/grub.cfg\ninsmod part_gpt\ninsmod iso9660\n"
+            "if loadfont \"${prefix}/fonts/unicode.pf2\" ; then\n    insmod all_video\n    set "
+            "gfxmode=\"auto\"\n"
+            "fi\nif [ \"${grub_platform}\" == 'efi' ]; then\n    archiso_platform='UEFI'\n"
+            "    if [ \"${grub_cpu}\" == 'x86_64' ]; then\n        archiso_platform=\"x64 "
+            "${archiso_platform}\"\n"
+            "    fi\nelif [ \"${grub_platform}\" == 'pc' ]; then\n    archiso_platform='BIOS'\nfi\n\n"
+            "default=archlinux\ntimeout=15\n\nmenuentry \"Arch Linux install medium (x86_64, "
+            "${archiso_platform})\" --class arch --class gnu-linux --class os --id 'archlinux' {\n"
+            "    set gfxpayload=keep\n    linux /arch/boot/x86_64/vmlinuz-linux archisobasedir=arch "
+            "archisosearchuuid=2024-01-01-00-00-00-00\n    initrd /arch/boot/intel-ucode.img "
+            "/arch/boot/amd-ucode.img "
+            "/arch/boot/x86_64/initramfs-linux.img\n}\n"
+            "menuentry \"Arch Linux install medium with speakup screen reader (x86_64, "
+            "${archiso_platform})\" "
+            "--hotkey s --class arch --id 'archlinux-accessibility' {\n    set gfxpayload=keep\n"
+            "    linux /arch/boot/x86_64/vmlinuz-linux archisobasedir=arch "
+            "archisosearchuuid=2024-01-01-00-00-00-00 "
+            "accessibility=on\n    initrd /arch/boot/intel-ucode.img /arch/boot/amd-ucode.img "
+            "/arch/boot/x86_64/initramfs-linux.img\n}\n"
+            "if [ \"${grub_platform}\" == 'pc' -a -f '/boot/memtest86+/memtest' ]; then\n"
+            "    menuentry 'Run Memtest86+ (RAM test)' --class memtest86 --class tool {\n"
+            "        set gfxpayload=800x600,1024x768\n        linux /boot/memtest86+/memtest\n    }\nfi\n"
+            "if [ \"${grub_platform}\" == 'efi' ]; then\n    menuentry 'UEFI Shell' --class efi {\n"
+            "        chainloader /shellx64.efi\n    }\n    menuentry 'UEFI Firmware Settings' --id "
+            "'uefi-firmware' {\n        fwsetup\n    }\nfi\n"
+            "menuentry 'System shutdown' --class shutdown --class poweroff {\n    echo 'System shutting "
+            "down...'\n    halt\n}\n",
+            "arch/boot/amd-ucode.img arch/boot/intel-ucode.img arch/boot/x86_64/initramfs-linux.img "
+            "arch/boot/x86_64/vmlinuz-linux boot/memtest86+/memtest",
+            "arch/boot/x86_64/vmlinuz-linux|arch/boot/x86_64/initramfs-linux.img|archisobasedir=arch "
+            "archisosearchuuid=2024-01-01-00-00-00-00");
+        row("syslinux in upper case, with tabs, CRLF and a BOM",
+            "== isolinux/isolinux.cfg\n\xEF\xBB\xBF"
+            "APPEND\tboot=live components quiet\r\nDEFAULT live\r\n"
+            "LABEL\tlive\r\n\tMENU\tLABEL\t^Live system\r\n\tLINUX\t/live/vmlinuz\r\n"
+            "\tINITRD\t/live/initrd.img\r\nINCLUDE\tinstall.cfg\r\n"
+            "== isolinux/install.cfg\n\xEF\xBB\xBF"
+            "LABEL\tinstall\r\n\tMENU LABEL ^Install\r\n"
+            "\tKERNEL\t/install/vmlinuz\r\n\tAPPEND\tvga=788 INITRD=/install/initrd.gz --- quiet\r\n",
+            "install/initrd.gz install/vmlinuz live/initrd.img live/vmlinuz",
+            "live/vmlinuz|live/initrd.img|boot=live components quiet");
     }
 
     void thedistributionsdefaultentry()
@@ -495,7 +762,7 @@ private slots:
         QFETCH(QString, files);
         shell("rm -r tree; mkdir tree; cd tree; for f in " + files +
               "; do mkdir -p \"$(dirname $f)\"; { echo $f; head -c 700000 /dev/zero; } >$f; done");
-        for (const QString &menu : menus.split("== ", Qt::SkipEmptyParts))
+        for (const QString &menu : menus.split(QRegularExpression("(^|\n)== "), Qt::SkipEmptyParts))
             put("tree/" + menu.section('\n', 0, 0), menu.section('\n', 1).toUtf8());
         // On a USB drive, Arch's and Puppy's own syslinux configurations would serve instead.
         useharddisk();
