@@ -72,6 +72,15 @@ qsizetype commentstart(QStringView line, bool quoting)
     return line.size();
 }
 
+// Whether the line ends in a backslash that is not itself escaped.
+bool endsincontinuation(QStringView line)
+{
+    qsizetype backslashes = 0;
+    while (backslashes < line.size() && line[line.size() - 1 - backslashes] == '\\')
+        ++backslashes;
+    return backslashes % 2 == 1;
+}
+
 } // namespace
 
 QStringList menulines(const QString &text, readbudget &budget, bool quoting)
@@ -79,13 +88,29 @@ QStringList menulines(const QString &text, readbudget &budget, bool quoting)
     if (!budget.allowstext(text.size()))
         return {};
     QStringList lines;
+    QString joined; // with quoting, as in GRUB, a backslash at the end of a line continues it
+    bool overlong = false;
     for (const QStringView whole : text.tokenize(u'\n')) {
-        const QStringView line = whole.first(commentstart(whole, quoting)).trimmed();
-        if (line.isEmpty() || line.size() > longestline)
+        const qsizetype cut = commentstart(whole, quoting);
+        const QStringView part = whole.first(cut).trimmed();
+        // Blanks at the start of a continued line still part two words.
+        if (!joined.isEmpty() && !joined.endsWith(' ') && cut > 0 && whole.front().isSpace())
+            joined += ' ';
+        if (quoting && cut == whole.size() && endsincontinuation(part)) {
+            overlong |= joined.size() + part.size() > longestline;
+            if (!overlong)
+                joined += part.chopped(1);
             continue;
+        }
+        QString line = std::exchange(joined, {});
+        const qsizetype length = line.size() + part.size();
+        if (std::exchange(overlong, false) || length == 0 || length > longestline)
+            continue;
+        line += part;
+        line = line.trimmed();
         if (!budget.allowsline(line.size()))
             break;
-        lines << line.toString().remove(QChar::Null);
+        lines << line.remove(QChar::Null);
     }
     return lines;
 }

@@ -567,6 +567,14 @@ private slots:
             "boot/vmlinuz|boot/initrd|root=live:UUID=1 init=/sbin/init ro rd.luks=0 rd.md=0 rd.dm=0 "
             "loglevel=4 "
             "vconsole.unicode=1 vconsole.keymap=us locale.LANG=en_US.UTF-8");
+        row("Void's GRUB, whose lines go on after a backslash",
+            "== boot/grub/grub.cfg\nsearch --file --no-floppy --set=voidlive /boot/grub/grub.cfg\n"
+            "menuentry \"Void Linux 6.1 x86_64\" --id \"linux\" {\n    set gfxpayload=\"keep\"\n"
+            "    linux (${voidlive})/boot/vmlinuz \\\n        root=live:CDLABEL=VOID_LIVE ro init=/sbin/init "
+            "\\\n"
+            "        rd.luks=0 loglevel=4 # a comment \\\n    initrd (${voidlive})/boot/initrd\n}\n",
+            "boot/initrd boot/vmlinuz",
+            "boot/vmlinuz|boot/initrd|root=live:UUID=1 ro init=/sbin/init rd.luks=0 loglevel=4");
         row("Gentoo",
             "== isolinux/isolinux.cfg\ndefault gentoo\ntimeout 150\nontimeout localhost\nprompt 1\ndisplay "
             "boot.msg\nF1 kernels.msg\nF2 F2.msg\n\nlabel gentoo\n  kernel gentoo\n  append root=/dev/ram0 "

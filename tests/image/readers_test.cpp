@@ -80,6 +80,11 @@ private slots:
                "== boot/more.cfg\nset v=late\nmenuentry \"More\" {\nlinux /m first"
             << "Own|/k|/I|late // More|/m|/I|first"
             << "first";
+        QTest::newRow("GRUB 2 lines that go on") << "== grub.cfg\nmenuentry \"On\" {\n  linux ($v)/k \\\n    "
+                                                    " a=b\\\n  c=d\\\ne # f \\\n  initrd /i\n}\n"
+                                                    "menuentry \"Escaped\" {\nlinux /k2 \\\\\n  initrd /i2\n}"
+                                                 << "On|()/k|/i|a=b c=de // Escaped|/k2|/i2|\\\\"
+                                                 << "a=b c=de";
         QTest::newRow("GRUB legacy")
             << "== menu.lst\nTITLE Chain\nchainloader +1\ntitle \"A\" Subtitle\nkernel (cd)/k\ninitrd /i /j\n"
                "kernel /k2 initrd=/x quiet\nlinux /no a"
