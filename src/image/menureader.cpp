@@ -13,6 +13,9 @@ QStringList includecandidates(QString cfgname, menucontext &context, const QStri
     if (visitedcfgs.size() >= deepestchain ||
         !context.budget.allowslookups(1 + context.files.size() / namesperlookup))
         return {};
+    // A GRUB device, such as "($root)", stands for the image itself.
+    static const QRegularExpression device(R"(^\([^)]*\))");
+    cfgname.remove(device);
     const QString beside = besidemenu(visitedcfgs.value(0), cfgname);
     if (cfgname.startsWith('/'))
         cfgname = cfgname.mid(1).trimmed();

@@ -752,6 +752,19 @@ private slots:
             "arch/boot/x86_64/vmlinuz-linux boot/memtest86+/memtest",
             "arch/boot/x86_64/vmlinuz-linux|arch/boot/x86_64/initramfs-linux.img|archisobasedir=arch "
             "archisosearchuuid=2024-01-01-00-00-00-00");
+        row("GRUB with a stub that finds the real menu",
+            "== EFI/boot/grub.cfg\nsearch --no-floppy --set=root --file /.disk/info\n"
+            "set prefix=($root)/boot/grub\nconfigfile $prefix/menu.cfg\n"
+            "== boot/grub/menu.cfg\nset kopts=\"boot=live components quiet\"\n"
+            "submenu 'Live systems' {\n  if [ \"$grub_platform\" = efi ]; then\n"
+            "    menuentry 'Live system' {\n      linux ($root)/live/vmlinuz $kopts splash\n"
+            "      initrd (loop)/live/initrd.img\n    }\n  fi\n}\n"
+            "menuentry 'Live system, fail-safe' {\n  linux /live/vmlinuz ${kopts} nomodeset\n"
+            "  initrd /live/initrd.img\n}\nsource ($root)/boot/grub/install.cfg\n"
+            "== boot/grub/install.cfg\nmenuentry 'Install' {\n  linux /install/vmlinuz vga=788 --- quiet\n"
+            "  initrd /install/initrd.gz\n}\n",
+            "install/initrd.gz install/vmlinuz live/initrd.img live/vmlinuz",
+            "live/vmlinuz|live/initrd.img|boot=live components quiet splash");
         row("syslinux in upper case, with tabs, CRLF and a BOM",
             "== isolinux/isolinux.cfg\n\xEF\xBB\xBF"
             "APPEND\tboot=live components quiet\r\nDEFAULT live\r\n"
