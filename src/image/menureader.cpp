@@ -84,6 +84,36 @@ bool endsincontinuation(QStringView line)
     return backslashes % 2 == 1;
 }
 
+// The commands of a GRUB line. Outside quotes, a ";" ends one, and so does a brace, which GRUB never takes
+// into a word: "menuentry 'Live' { linux /vmlinuz quiet; initrd /initrd }". An opening brace stays with its
+// command.
+QStringList commandsof(const QString &line)
+{
+    QStringList commands;
+    QChar quote;
+    qsizetype start = 0;
+    for (qsizetype at = 0; at < line.size(); ++at) {
+        const QChar here = line[at];
+        if (here == '\\' && quote != '\'') {
+            ++at;
+        } else if (here == '$' && quote != '\'' && at + 1 < line.size() && line[at + 1] == '{') {
+            at = line.indexOf('}', at); // the braces of a variable
+            if (at < 0)
+                break;
+        } else if (here == quote) {
+            quote = QChar::Null;
+        } else if (quote.isNull() && (here == '"' || here == '\'')) {
+            quote = here;
+        } else if (quote.isNull() && (here == ';' || here == '{' || here == '}')) {
+            commands << line.mid(start, at + (here == '{' ? 1 : 0) - start).trimmed();
+            start = at + 1;
+        }
+    }
+    commands << line.mid(start).trimmed();
+    commands.removeAll(QString());
+    return commands;
+}
+
 } // namespace
 
 QStringList menulines(const QString &text, readbudget &budget, bool quoting)
@@ -110,10 +140,12 @@ QStringList menulines(const QString &text, readbudget &budget, bool quoting)
         if (std::exchange(overlong, false) || length == 0 || length > longestline)
             continue;
         line += part;
-        line = line.trimmed();
-        if (!budget.allowsline(line.size()))
-            break;
-        lines << line.remove(QChar::Null);
+        line = line.trimmed().remove(QChar::Null);
+        for (const QString &command : quoting ? commandsof(line) : QStringList(line)) {
+            if (!budget.allowsline(command.size()))
+                return lines;
+            lines << command;
+        }
     }
     return lines;
 }

@@ -765,6 +765,22 @@ private slots:
             "  initrd /install/initrd.gz\n}\n",
             "install/initrd.gz install/vmlinuz live/initrd.img live/vmlinuz",
             "live/vmlinuz|live/initrd.img|boot=live components quiet splash");
+        row("Fedora 40, GRUB alone",
+            "== boot/grub2/grub.cfg\nset default=\"1\"\nfunction load_video {\n  insmod "
+            "all_video\n}\nload_video\n"
+            "set timeout=60\nsearch --no-floppy --set=root -l 'Fedora-WS-Live-40-1-14'\n"
+            "menuentry 'Start Fedora-Workstation-Live 40' --class fedora --class os {\n"
+            "\tlinux /images/pxeboot/vmlinuz root=live:CDLABEL=Fedora-WS-Live-40-1-14  rd.live.image quiet "
+            "rhgb\n"
+            "\tinitrd /images/pxeboot/initrd.img\n}\nsubmenu 'Troubleshooting -->' {\n"
+            "\tmenuentry 'Boot first drive' --class fedora {\n\t\tchainloader (hd0)+1\n\t}\n}\n",
+            "images/pxeboot/initrd.img images/pxeboot/vmlinuz",
+            "images/pxeboot/vmlinuz|images/pxeboot/initrd.img|root=live:UUID=1  rd.live.image quiet rhgb");
+        row("GRUB entries on one line",
+            "== boot/grub/grub.cfg\nmenuentry 'Firmware' { fwsetup }\n"
+            "menuentry \"Live\" { linux /live/vmlinuz boot=live quiet; initrd /live/initrd.img; }\n",
+            "install/initrd.gz install/vmlinuz live/initrd.img live/vmlinuz",
+            "live/vmlinuz|live/initrd.img|boot=live quiet");
         row("syslinux in upper case, with tabs, CRLF and a BOM",
             "== isolinux/isolinux.cfg\n\xEF\xBB\xBF"
             "APPEND\tboot=live components quiet\r\nDEFAULT live\r\n"

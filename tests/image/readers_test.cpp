@@ -85,6 +85,11 @@ private slots:
                                                     "menuentry \"Escaped\" {\nlinux /k2 \\\\\n  initrd /i2\n}"
                                                  << "On|()/k|/i|a=b c=de // Escaped|/k2|/i2|\\\\"
                                                  << "a=b c=de";
+        QTest::newRow("GRUB 2 commands on one line")
+            << "== grub.cfg\nmenuentry \"A;{b}\" { linux /k a=\"x; y\" ${v}w ; initrd /i; }\nmenuentry B {\n"
+               "linux /k2 z}\n}"
+            << "A;{b}|/k|/i|a=\"x; y\" w // B|/k2|/I|z"
+            << "a=\"x; y\" w";
         QTest::newRow("GRUB legacy")
             << "== menu.lst\nTITLE Chain\nchainloader +1\ntitle \"A\" Subtitle\nkernel (cd)/k\ninitrd /i /j\n"
                "kernel /k2 initrd=/x quiet\nlinux /no a"
