@@ -14,6 +14,8 @@ craft("deep", {"d/" * 3000 + "file": "x"})
 craft("bushy", {f"{i}/" + "d/" * 98 + "file": "x" for i in range(1500)})
 craft("cases", {f"{i:012b}".translate({48: "a", 49: "A"}): "x" for i in range(3000)})
 craft("variables", {"grub.cfg": "set v=" + "x" * 8000 + "\n" + "linux a ${v}\n" * 79000})
+craft("commands", {"grub.cfg": "set v=" + "x" * 8000 + "\n" + ("linux a ${v};" * 600 + "\n") * 130})
+craft("continued", {"grub.cfg": "linux a \\\n" * 50000 + "menuentry x {\nlinux /vmlinuz b \\\n" * 12000})
 craft("includes", {"a/isolinux.cfg": "include no.cfg\n" * 69000, **{f"b/{i}.cfg": "" for i in range(8000)}})
 craft("scattered", {"a/isolinux.cfg": "".join(f"include /{i % 8000}/c.cfg\n" for i in range(50000)),
                     **{f"{i}/c.cfg": f"label {i}\nkernel /vmlinuz\nappend {i}\n" for i in range(8000)}})
