@@ -6,6 +6,7 @@
 #include "system/tempfiles.h"
 
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <curl/curl.h>
@@ -13,6 +14,16 @@
 namespace {
 
 constexpr qint64 largestrefreshpage = 4096;
+
+// No image, kernel or initrd begins like this, but the error page of a server that answers 200 does.
+bool iswebpage(QFile &file)
+{
+    static const QRegularExpression start(
+        R"(^(\x{ef}\x{bb}\x{bf})?\s*(<\?xml[^>]*>\s*)?<(!doctype\s+html|html)\b)",
+        QRegularExpression::CaseInsensitiveOption);
+    constexpr qint64 headsize = 1024;
+    return file.open(QIODevice::ReadOnly) && QString::fromLatin1(file.read(headsize)).contains(start);
+}
 
 // For the screen: a password that the user typed into an address is not repeated.
 QString shownurl(QString url)
@@ -57,6 +68,8 @@ transferresult fetchonce(frontend &ui, const QString &url, const QString &path)
         if (const QString target = refreshtarget(readfile(path).value); !target.isEmpty())
             answer.location = resolveurl(url, target);
     }
+    if (answer.error.isEmpty() && answer.location.isEmpty() && iswebpage(file))
+        answer.error = uitext::tr("The server sent a web page in place of the file.");
     if (!answer.error.isEmpty() || !answer.location.isEmpty())
         file.remove();
     return answer;

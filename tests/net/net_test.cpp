@@ -30,6 +30,7 @@ private slots:
         put("longrefresh", refreshpage("ftp://files.test/a%20b.iso", 4097));
         put("refreshloop", refreshpage("refreshloop", 100));
         put("refreshfile", refreshpage("file:///scratch/www/a%20b.iso", 100));
+        put("errorpage.iso", "\n<?xml version=\"1.0\"?>\n<!DOCTYPE HTML><p>" + image);
         shell(R"(mkdir -p poor good/sub.iso empty; cd good
             truncate -s 1000 demo-1-amd64.iso ../poor/demo-9-i386.iso; truncate -s 5G 'demo#2-amd64.iso'
             truncate -s 2000 unreadable; chmod 600 unreadable; ln -s demo-1-amd64.iso latest)");
@@ -50,6 +51,7 @@ private slots:
         QTest::newRow("ftp without its last answer") << faultftp + "hangup/a b.iso";
         QTest::newRow("ten relative redirects") << faults + "hops/10";
         QTest::newRow("redirect to ftp") << faults + "to/ftp://files.test/a%2520b.iso";
+        QTest::newRow("http to https to ftp") << faults + "to/https://files.test/refresh";
         QTest::newRow("meta refresh") << "http://files.test/refresh";
     }
 
@@ -96,6 +98,8 @@ private slots:
                                         << "connect";
         QTest::newRow("full drive") << faults + "endless"
                                     << "No space";
+        QTest::newRow("an error page with status 200") << "http://files.test/errorpage.iso"
+                                                       << "web page";
     }
 
     void faileddownloads()

@@ -77,6 +77,11 @@ fresh success distribution=Debian version=Testing_HdMedia_x64
 cmp "$kernel" $drive/brvkern
 cmp marker.img $drive/brvinit
 
+# A server that answers a missing file with a web page and status 200.
+{ echo '<!DOCTYPE html><title>Not found</title>' && head -c 700000 /dev/zero; } |
+    put www/pub/micro/pc-stuff/freedos/files/distributions/1.0/fdboot.img
+fresh downloadfailed distribution=FreeDOS
+says "The server sent a web page in place of the file."
 put www/pub/micro/pc-stuff/freedos/files/distributions/1.0/fdboot.img <floppy.img
 fresh success distribution=FreeDOS
 cmp /usr/lib/syslinux/memdisk $drive/brvkern
