@@ -16,10 +16,25 @@ QStringList eligible(QStringList names, const mirrorquery &query)
     static const QRegularExpression nopc(
         R"((?<![a-z])(arm(el|hf|v\d+[a-z]*)?|aarch|(ppc|powerpc)(64[a-z]*)?|s390x?|riscv)(?![a-z]))",
         QRegularExpression::CaseInsensitiveOption);
+    // Editions that hold no system to try, unless a pattern asks for one by name.
+    static const QRegularExpression edition(R"((?<![a-z])(server|netinst(all)?|oem|source|src)(?![a-z]))",
+                                            QRegularExpression::CaseInsensitiveOption);
     const QRegularExpression required(query.required, QRegularExpression::CaseInsensitiveOption);
+    const auto asked = [&](const QString &word) {
+        return std::ranges::any_of(query.patterns, [&](const QString &pattern) {
+            return pattern.contains(word, Qt::CaseInsensitive);
+        });
+    };
+    const auto otheredition = [&](const QString &basename) {
+        for (const QRegularExpressionMatch &word : edition.globalMatch(basename)) {
+            if (!asked(word.captured(1)))
+                return true;
+        }
+        return false;
+    };
     names.removeIf([&](const QString &name) {
         const QString basename = name.section('/', -1);
-        return basename.contains(nopc) || !basename.contains(required);
+        return basename.contains(nopc) || !basename.contains(required) || otheredition(basename);
     });
     return names;
 }

@@ -5,7 +5,8 @@
 #include "core/mirrorquery.h"
 
 // The first file that matches every pattern, else the one that matches most, else nothing. A
-// file for another processor than a PC's is never chosen.
+// file for another processor than a PC's is never chosen, nor a server, network-install, OEM or
+// source edition that no pattern names.
 QString searchmirrorlist(frontend &ui, const mirrorquery &query);
 
 struct filematch {

@@ -40,7 +40,9 @@ inline recipeplan imagedownload(const QString &url)
 inline recipeplan imagesearch(const QStringList &dirurls, const QStringList &patterns, listingfilter filter,
                               const QString &required = {})
 {
-    return {recipekind::imagesearch, mirrorquery{dirurls, patterns, filter, required}};
+    // A signature, torrent or checksum beside the image is no image, however many patterns it matches.
+    const QString isimage = R"((?=.*\.iso$))";
+    return {recipekind::imagesearch, mirrorquery{dirurls, patterns, filter, isimage + required}};
 }
 
 inline recipeplan installerfiles(const filesource &kernel, const filesource &initrd,

@@ -9,6 +9,9 @@ namespace {
 
 constexpr auto networkoptions = "splash=silent showopts";
 
+// The installer DVDs and the minimal image lie beside the live one.
+constexpr auto livesystem = "live";
+
 // For the installers that ask where their packages are.
 QString networknote(const reciperequest &request, const QString &serverkey, const QString &folder)
 {
@@ -48,7 +51,7 @@ recipeplan centos(const reciperequest &request)
     if (request.wantlive) {
         return imagesearch(request.mirrors("centos", {"", "/yum/pub", "/pub", "/pub/linux/distributions"},
                                            QString("/centos/%1/isos/%2/").arg(request.versiontag(), arch)),
-                           {".iso$", R"(LiveCD\S{0,}.iso$)"}, {524288000, 1048576000});
+                           {".iso$", R"(LiveCD\S{0,}.iso$)"}, {524288000, 1048576000}, livesystem);
     }
     const QString tree = QString("/centos/%1/os/%2").arg(request.versiontag(), arch);
     return pxeinstaller(request, "centos.server", tree, networknote(request, "centos.mirror.1", tree));
@@ -114,7 +117,7 @@ recipeplan fedora(const reciperequest &request)
                                      request.archtag("x86_64", "i386"));
     if (request.wantlive) {
         return imagesearch({request.url("fedora.server", edition + "/iso/")}, {".iso$", "Fedora", "Live"},
-                           {524288000, 2233125376});
+                           {524288000, 2233125376}, livesystem);
     }
     const QString tree = edition + "/os";
     return pxeinstaller(request, "fedora.server", tree, networknote(request, "fedora.server", tree));

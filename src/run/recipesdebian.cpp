@@ -6,9 +6,6 @@
 
 namespace {
 
-// The server edition lies beside the desktop images, and is no live system to try.
-const QString notserver = "^(?!.*server)";
-
 QString archword(const reciperequest &request)
 {
     return request.archtag("amd64", "i386");
@@ -33,7 +30,7 @@ recipeplan dailyimage(const reciperequest &request, const QString &flavour)
     const QString top = flavour == "ubuntu" ? QString() : '/' + flavour;
     return imagesearch({request.url("ubuntu.cdimage", top + "/daily-live/current/")},
                        {".iso$", R"(desktop\S{0,}.iso$)", "desktop-" + archword(request) + ".iso$"},
-                       {61440000, anysize}, notserver);
+                       {61440000, anysize});
 }
 
 QStringList releasedirs(const reciperequest &request, const QString &flavour)
@@ -58,8 +55,7 @@ recipeplan releaseimage(const reciperequest &request, const QString &flavour)
                         QString(R"(%1\S{0,}%2\S{0,}desktop\S{0,}%3\S{0,}.iso$)").arg(flavour, version, arch),
                         QString(R"(%1-%2\S{0,}-desktop-%3.iso$)").arg(flavour, version, arch)},
                        {524288000, anysize},
-                       notserver +
-                           QString(R"(.*(?<![\d.])%1(?!\d))").arg(QRegularExpression::escape(version)));
+                       QString(R"((?<![\d.])%1(?!\d))").arg(QRegularExpression::escape(version)));
 }
 
 } // namespace

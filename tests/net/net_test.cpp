@@ -183,6 +183,7 @@ private slots:
             << QStringList{http + "foreign"} << http + "foreign/charm-karmic.iso";
         QTest::newRow("a link from the root") << QStringList{http + "rooted"} << http + "pub/demo-amd64.iso";
         QTest::newRow("a full address") << QStringList{http + "full"} << "https://else.test/demo-amd64.iso";
+        QTest::newRow("other editions") << QStringList{http + "editions"} << http + "editions/demo-i386.iso";
     }
 
     void mirrors()
@@ -190,7 +191,9 @@ private slots:
         QFETCH(QStringList, dirurls);
         put("/scratch/www/other/notes.txt", {});
         shell("mkdir -p /scratch/www/foreign; cd /scratch/www/foreign; touch charm-karmic.iso "
-              "demo{-arm64,_armhf,.armv7hl,-aarch64,-ppc64el,-powerpc,-s390x,-riscv64}.iso");
+              "demo{-arm64,_armhf,.armv7hl,-aarch64,-ppc64el,-powerpc,-s390x,-riscv64}.iso; "
+              "mkdir -p ../editions; cd ../editions; touch demo-i386.iso "
+              "demo{-live-server,-netinst,-netinstall,_oem,-source,-src}-amd64.iso");
         put("/scratch/www/rooted/index.html", "<a href=\"/pub/demo-amd64.iso\">");
         put("/scratch/www/full/index.html", "<a href=\"https://else.test/demo-amd64.iso\">");
         QTEST(searchmirrorlist(ui, {dirurls, {"^DEMO", ".iso$", "amd64"}, {1, 2000}}), "chosen");

@@ -3,7 +3,8 @@
 . "$(dirname "$0")/../support/servers.sh"
 
 startservers downloads.example "$(server debian.archive)" "$(server freedos.server)" \
-    "$(server netbootcd.server)" "$(server slitaz.server)" "$(server ubuntu.cdimage)"
+    "$(server netbootcd.server)" "$(server slitaz.server)" "$(server ubuntu.cdimage)" "$(server centos.mirror.1)" \
+    "$(server arch.mirror.1)"
 makeliveiso
 makefloppy floppy.img
 put www/live.iso <live.iso
@@ -98,6 +99,15 @@ fresh downloadfailed distribution=Xubuntu version=18.04_Live_x64
 says "No mirror has a matching file."
 put $release/xubuntu-18.04.5-desktop-i386.iso <live.iso
 fresh success distribution=Xubuntu version=18.04_Live_x64
+# Nor is a signature beside the image, or an installer beside the live system.
+for name in x86_64.iso.sig x86_64.iso.torrent bootstrap-x86_64.tar.gz; do
+    put www/archlinux/iso/latest/archlinux-$name <live.iso
+done
+fresh downloadfailed "distribution=Arch Linux" version=core_x64
+says "No mirror has a matching file."
+for name in LiveDVD bin-DVD2 minimal netinstall; do put www/centos/6/isos/i386/CentOS-6.10-i386-$name.iso <<<"not this one"; done
+put www/centos/6/isos/i386/CentOS-6.10-i386-LiveDVD.iso <live.iso
+fresh success distribution=CentOS version=6_Live
 
 # A server cannot send escape codes to the terminal.
 printf 'content="0;url=http://files.test/\033]0;a\007\302\233b"' | put www/escape
