@@ -25,6 +25,7 @@ private:
 
         kind from = kind::none;
         QString path;
+        QString url; // of a download: the user knows it by that, not by its temporary file
     };
     static const bootsource memdisk;
 

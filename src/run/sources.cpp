@@ -69,8 +69,12 @@ outcome installrun::carryout(const recipeplan &plan)
     const auto file = download(plan.file, iscd ? "iso" : "img", plan.minsize);
     if (!file)
         return file;
-    if (iscd)
-        return extract(file.value.path);
+    if (iscd) {
+        outcome done = extract(file.value.path);
+        done.message.replace(file.value.path, file.value.url);
+        done.detail.replace(file.value.path, file.value.url);
+        return done;
+    }
     if (plan.kind == recipekind::diskimageboot)
         return placebootfiles(memdisk, file.value);
 
@@ -111,7 +115,7 @@ result<installrun::bootsource> installrun::download(const filesource &source, co
         return reportdownloadfail(done);
     if (flags.testingdownload)
         return outcome{ending::dlcomplete};
-    return bootsource{bootsource::kind::download, path};
+    return bootsource{bootsource::kind::download, path, url};
 }
 
 outcome installrun::reportdownloadfail(const outcome &problem) const

@@ -46,6 +46,12 @@ for url in $faults/{big404,cut,loop,to/file:///scratch/live.iso} https://files.t
     same "" "$(ls -A $drive)"
 done
 
+# A downloaded image that cannot be read is named by its address, not by a temporary file that is gone.
+head -c 3M live.iso | put www/cut.iso
+fresh installfailed isofile=http://files.test/cut.iso
+says "Could not read the disk image http://files.test/cut.iso."
+if grep -q "brinvale-" "$errors"; then fail "$(cat "$errors")"; fi
+
 # The run stops at its first failed download.
 : >access.log
 fresh downloadfailed method=custom kernelfile=http://files.test/missing initrdfile=http://files.test/live.iso
