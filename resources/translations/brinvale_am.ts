@@ -672,6 +672,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>No server is known for this entry.</source>
         <translation>ለዚህ ግቤት የሚታወቅ አገልጋይ የለም።</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>አገልጋዩ ከፋይሉ ይልቅ ድረ ገጽ ልኳል።</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>በጭነቱ ወቅት %1 ተለያይቷል (unmount)። እንደገና ያያይዙት፣ ከዚያም ጭነቱን ከመጀመሪያው ይጀምሩ።</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

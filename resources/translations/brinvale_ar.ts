@@ -672,6 +672,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>No server is known for this entry.</source>
         <translation>لا يوجد خادم معروف لهذه المُدخلة.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>أرسل الخادم صفحة ويب بدلًا من الملف.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>فُصل القرص %1 أثناء التثبيت. ضُمّه مجددًا، ثم ابدأ التثبيت من جديد.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -672,6 +672,14 @@ Instala&apos;l paquete «%3» o l&apos;equivalente de la to distribución.</tran
         <source>No server is known for this entry.</source>
         <translation>Nun se conoz nengún sirvidor pa esta entrada.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>El sirvidor unvió una páxina web en llugar del ficheru.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>Desmontóse %1 durante la instalación. Vuelvi a montalo y anicia la instalación dende&apos;l principiu.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -672,6 +672,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>No server is known for this entry.</source>
         <translation>Для гэтага пункта няма вядомых сервераў.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>Сервер даслаў вэб-старонку замест файла.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>Прылада %1 была адмантавана падчас усталявання. Прымантуйце яе зноў і пачніце ўсталяванне спачатку.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

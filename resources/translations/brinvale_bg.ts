@@ -672,6 +672,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>No server is known for this entry.</source>
         <translation>Няма известен сървър за този запис.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>Сървърът изпрати уеб страница вместо файла.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>Устройството %1 беше демонтирано по време на инсталирането. Монтирайте го отново и започнете инсталирането отначало.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

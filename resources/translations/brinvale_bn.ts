@@ -672,6 +672,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>No server is known for this entry.</source>
         <translation>এই এন্ট্রির জন্য কোনো সার্ভার জানা নেই।</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>সার্ভার ফাইলের বদলে একটি ওয়েব পেজ পাঠিয়েছে।</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>ইনস্টলেশনের সময় %1 আনমাউন্ট হয়ে গেছে। এটি আবার মাউন্ট করুন, এবং ইনস্টলেশন নতুন করে শুরু করুন।</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -672,6 +672,14 @@ Instal·leu el paquet «%3» o l&apos;equivalent de la vostra distribució.</tra
         <source>No server is known for this entry.</source>
         <translation>No es coneix cap servidor per a aquesta entrada.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>El servidor ha enviat una pàgina web en lloc del fitxer.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>%1 s&apos;ha desmuntat durant la instal·lació. Munteu-lo de nou i comenceu la instal·lació des del principi.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -672,6 +672,14 @@ Nainstalujte balíček „%3“ nebo jeho obdobu ze své distribuce.</translatio
         <source>No server is known for this entry.</source>
         <translation>Pro tuto položku není znám žádný server.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>Server místo souboru poslal webovou stránku.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>Disk %1 byl během instalace odpojen. Připojte jej znovu a spusťte instalaci od začátku.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

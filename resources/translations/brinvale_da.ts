@@ -672,6 +672,14 @@ Installér pakken &quot;%3&quot; eller den tilsvarende pakke i din distribution.
         <source>No server is known for this entry.</source>
         <translation>Der er ingen kendt server for dette punkt.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>Serveren sendte en webside i stedet for filen.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>%1 blev afmonteret under installationen. Montér det igen, og start installationen forfra.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

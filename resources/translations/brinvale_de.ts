@@ -672,6 +672,14 @@ Installieren Sie das Paket „%3“ oder das entsprechende Paket Ihrer Distribut
         <source>No server is known for this entry.</source>
         <translation>Für diesen Eintrag ist kein Server bekannt.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>Der Server hat statt der Datei eine Webseite gesendet.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>Das Laufwerk %1 wurde während der Installation ausgehängt. Hängen Sie es erneut ein und beginnen Sie die Installation von vorn.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

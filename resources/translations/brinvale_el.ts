@@ -672,6 +672,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>No server is known for this entry.</source>
         <translation>Δεν υπάρχει γνωστός διακομιστής για αυτή την καταχώριση.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>Ο διακομιστής έστειλε μια ιστοσελίδα αντί για το αρχείο.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>Η μονάδα %1 αποπροσαρτήθηκε κατά την εγκατάσταση. Προσαρτήστε την ξανά και ξεκινήστε την εγκατάσταση από την αρχή.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

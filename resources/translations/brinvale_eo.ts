@@ -672,6 +672,14 @@ Instalu la pakaĵon “%3” aŭ ĝian ekvivalenton en via distribuaĵo.</transl
         <source>No server is known for this entry.</source>
         <translation>Neniu servilo estas konata por ĉi tiu ero.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>La servilo sendis retpaĝon anstataŭ la dosiero.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>%1 estis demetita dum la instalado. Surmetu ĝin denove, kaj rekomencu la instaladon.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

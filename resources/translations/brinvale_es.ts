@@ -672,6 +672,14 @@ Instale el paquete «%3» o el equivalente de su distribución.</translation>
         <source>No server is known for this entry.</source>
         <translation>No se conoce ningún servidor para esta entrada.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>El servidor envió una página web en lugar del archivo.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>%1 se desmontó durante la instalación. Vuelva a montarlo e inicie la instalación de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

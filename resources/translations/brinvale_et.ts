@@ -672,6 +672,14 @@ Paigalda pakett „%3“ või oma distributsiooni samaväärne pakett.</translat
         <source>No server is known for this entry.</source>
         <translation>Selle kirje jaoks ei ole teada ühtegi serverit.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>Server saatis faili asemel veebilehe.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>%1 haagiti paigaldamise ajal lahti. Haagi see uuesti ja alusta paigaldamist otsast peale.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

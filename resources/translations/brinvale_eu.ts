@@ -672,6 +672,14 @@ Instalatu «%3» paketea edo zure banaketako baliokidea.</translation>
         <source>No server is known for this entry.</source>
         <translation>Ez da zerbitzaririk ezagutzen sarrera honetarako.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>Zerbitzariak web-orri bat bidali du fitxategiaren ordez.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>Instalazioan zehar %1 desmuntatu egin da. Muntatu ezazu berriro, eta hasi instalazioa hasieratik.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

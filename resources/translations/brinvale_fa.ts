@@ -672,6 +672,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>No server is known for this entry.</source>
         <translation>هیچ کارسازی برای این گزینه شناخته نشده است.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>کارساز به‌جای پرونده، یک صفحهٔ وب فرستاد.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>درایو %1 در حین نصب پیاده شد. آن را دوباره سوار کنید و نصب را از نو آغاز کنید.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

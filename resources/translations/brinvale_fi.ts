@@ -672,6 +672,14 @@ Asenna paketti ”%3” tai jakelusi vastaava paketti.</translation>
         <source>No server is known for this entry.</source>
         <translation>Tälle kohdalle ei ole tiedossa palvelinta.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>Palvelin lähetti tiedoston sijaan verkkosivun.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>Aseman %1 liitos irrotettiin asennuksen aikana. Liitä asema uudelleen ja aloita asennus alusta.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

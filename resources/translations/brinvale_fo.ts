@@ -672,6 +672,14 @@ Legg inn pakkan &quot;%3&quot; ella samsvarandi pakka í tíni útgávu.</transl
         <source>No server is known for this entry.</source>
         <translation>Eingin ambætari er kendur til hetta valið.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>Ambætarin sendi eina vevsíðu í staðin fyri fíluna.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>%1 varð tikið úr meðan innleggingin fór fram. Set tað í aftur, og byrja innleggingina av nýggjum.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

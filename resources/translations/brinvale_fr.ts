@@ -672,6 +672,14 @@ Installez le paquet « %3 » ou son équivalent dans votre distribution.</transl
         <source>No server is known for this entry.</source>
         <translation>Aucun serveur n’est connu pour cette entrée.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>Le serveur a envoyé une page web au lieu du fichier.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>%1 a été démonté pendant l’installation. Montez-le de nouveau, puis recommencez l’installation depuis le début.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -672,6 +672,14 @@ Instale o paquete «%3» ou o equivalente da súa distribución.</translation>
         <source>No server is known for this entry.</source>
         <translation>Non se coñece ningún servidor para esta entrada.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>O servidor enviou unha páxina web en lugar do ficheiro.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>%1 desmontouse durante a instalación. Volva montalo e inicie de novo a instalación.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

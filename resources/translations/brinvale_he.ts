@@ -672,6 +672,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>No server is known for this entry.</source>
         <translation>אין שרת ידוע לרשומה זו.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>השרת שלח דף אינטרנט במקום הקובץ.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>עיגון הכונן %1 בוטל במהלך ההתקנה. יש לעגן אותו מחדש ולהתחיל את ההתקנה מההתחלה.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

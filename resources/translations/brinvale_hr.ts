@@ -672,6 +672,14 @@ Instalirajte paket „%3” ili odgovarajući paket svoje distribucije.</transla
         <source>No server is known for this entry.</source>
         <translation>Za ovu stavku nije poznat nijedan poslužitelj.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>Poslužitelj je umjesto datoteke poslao web-stranicu.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>Pogon %1 demontiran je tijekom instalacije. Ponovno ga montirajte i pokrenite instalaciju ispočetka.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -672,6 +672,14 @@ Telepítse a(z) „%3” csomagot vagy annak a disztribúciójában elérhető m
         <source>No server is known for this entry.</source>
         <translation>Ehhez a bejegyzéshez nincs ismert kiszolgáló.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>A kiszolgáló a fájl helyett egy weboldalt küldött.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>A telepítés közben a(z) %1 csatolása megszűnt. Csatolja újra, és kezdje elölről a telepítést.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

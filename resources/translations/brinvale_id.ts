@@ -672,6 +672,14 @@ Pasang paket &quot;%3&quot; atau padanannya di distribusi Anda.</translation>
         <source>No server is known for this entry.</source>
         <translation>Tidak ada server yang diketahui untuk entri ini.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>Server mengirim halaman web sebagai ganti berkasnya.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>%1 dilepas kaitnya selama pemasangan. Kaitkan kembali, lalu mulai pemasangan dari awal.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

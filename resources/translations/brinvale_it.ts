@@ -672,6 +672,14 @@ Installare il pacchetto «%3» o l&apos;equivalente della propria distribuzione.
         <source>No server is known for this entry.</source>
         <translation>Non è noto alcun server per questa voce.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>Il server ha inviato una pagina web al posto del file.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>%1 è stato smontato durante l&apos;installazione. Montarlo di nuovo e avviare l&apos;installazione da capo.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

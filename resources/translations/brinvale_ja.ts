@@ -672,6 +672,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>No server is known for this entry.</source>
         <translation>この項目には既知のサーバーがありません。</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>サーバーがファイルではなくウェブページを送信しました。</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>インストール中に %1 がアンマウントされました。もう一度マウントして、インストールを最初からやり直してください。</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -672,6 +672,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>No server is known for this entry.</source>
         <translation>Nežinomas joks šio įrašo serveris.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>Serveris vietoj failo atsiuntė tinklalapį.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>Diegimo metu %1 buvo atjungtas nuo failų sistemos. Vėl jį prijunkite ir pradėkite diegimą iš naujo.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

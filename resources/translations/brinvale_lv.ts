@@ -672,6 +672,14 @@ Instalējiet pakotni “%3” vai tai atbilstošo sava distributīva pakotni.</t
         <source>No server is known for this entry.</source>
         <translation>Šim ierakstam nav zināms neviens serveris.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>Serveris faila vietā nosūtīja tīmekļa lapu.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>Instalēšanas laikā %1 tika nomontēts. Piemontējiet to vēlreiz un sāciet instalēšanu no jauna.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

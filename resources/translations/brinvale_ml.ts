@@ -672,6 +672,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>No server is known for this entry.</source>
         <translation>ഈ ഇനത്തിന് അറിയപ്പെടുന്ന സെർവറുകളൊന്നുമില്ല.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>ഫയലിനു പകരം സെർവർ ഒരു വെബ് പേജ് അയച്ചു.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>ഇൻസ്റ്റലേഷനിടെ %1 അൺമൗണ്ട് ചെയ്യപ്പെട്ടു. അത് വീണ്ടും മൗണ്ട് ചെയ്ത്, ഇൻസ്റ്റലേഷൻ ആദ്യം മുതൽ വീണ്ടും തുടങ്ങുക.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -672,6 +672,14 @@ Pasang pakej &quot;%3&quot; atau pakej yang setara dalam edaran anda.</translati
         <source>No server is known for this entry.</source>
         <translation>Tiada pelayan yang diketahui untuk entri ini.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>Pelayan menghantar halaman web dan bukannya fail itu.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>%1 telah dinyahlekapkan semasa pemasangan. Lekapkannya semula, kemudian mulakan semula pemasangan dari awal.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -672,6 +672,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>No server is known for this entry.</source>
         <translation>毋知影這个項目有佗一台伺服器通用。</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>伺服器送來的是網頁，毋是檔案。</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>%1 佇安裝的時陣予人取消掛載矣。請閣共伊掛載一擺，才對頭開始安裝。</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

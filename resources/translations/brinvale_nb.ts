@@ -672,6 +672,14 @@ Installer pakken «%3» eller tilsvarende pakke for distribusjonen din.</transla
         <source>No server is known for this entry.</source>
         <translation>Det finnes ingen kjent server for denne oppføringen.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>Serveren sendte en nettside i stedet for filen.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>%1 ble avmontert under installasjonen. Monter den igjen, og start installasjonen på nytt.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -672,6 +672,14 @@ Installeer het pakket ‘%3’ of het overeenkomstige pakket van uw distributie.
         <source>No server is known for this entry.</source>
         <translation>Voor dit item is geen server bekend.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>De server heeft een webpagina gestuurd in plaats van het bestand.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>%1 is tijdens de installatie ontkoppeld. Koppel het weer aan en start de installatie opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -672,6 +672,14 @@ Installer pakken «%3» eller tilsvarande pakke i distribusjonen din.</translati
         <source>No server is known for this entry.</source>
         <translation>Det finst ingen kjend tenar for denne oppføringa.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>Tenaren sende ei nettside i staden for fila.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>%1 vart avmontert under installeringa. Monter eininga att, og start installeringa på nytt.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -672,6 +672,14 @@ Zainstaluj pakiet „%3” lub jego odpowiednik w swojej dystrybucji.</translati
         <source>No server is known for this entry.</source>
         <translation>Dla tej pozycji nie jest znany żaden serwer.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>Serwer wysłał stronę internetową zamiast pliku.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>Podczas instalacji odmontowano %1. Zamontuj go ponownie i rozpocznij instalację od nowa.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -672,6 +672,14 @@ Instale o pacote «%3» ou o equivalente da sua distribuição.</translation>
         <source>No server is known for this entry.</source>
         <translation>Não se conhece nenhum servidor para esta entrada.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>O servidor enviou uma página web em vez do ficheiro.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>%1 foi desmontado durante a instalação. Volte a montá-lo e recomece a instalação desde o início.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -672,6 +672,14 @@ Instale o pacote “%3” ou o equivalente na sua distribuição.</translation>
         <source>No server is known for this entry.</source>
         <translation>Não há nenhum servidor conhecido para esta entrada.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>O servidor enviou uma página da web em vez do arquivo.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>%1 foi desmontado durante a instalação. Monte-o novamente e reinicie a instalação desde o começo.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -672,6 +672,14 @@ Instalați pachetul „%3” sau echivalentul său din distribuția dumneavoastr
         <source>No server is known for this entry.</source>
         <translation>Nu se cunoaște niciun server pentru această intrare.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>Serverul a trimis o pagină web în locul fișierului.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>%1 a fost demontat în timpul instalării. Montați-l din nou și reporniți instalarea de la început.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

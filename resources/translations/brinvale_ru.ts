@@ -672,6 +672,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>No server is known for this entry.</source>
         <translation>Для этого пункта не известно ни одного сервера.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>Сервер прислал веб-страницу вместо файла.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>Устройство %1 было отмонтировано во время установки. Смонтируйте его снова и начните установку заново.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -672,6 +672,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>No server is known for this entry.</source>
         <translation>මෙම අයිතමය සඳහා දන්නා සේවාදායකයක් නැත.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>සේවාදායකය ගොනුව වෙනුවට වෙබ් පිටුවක් එවීය.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>ස්ථාපනය අතරතුර %1 අන්මවුන්ට් කරන ලදී. එය නැවත මවුන්ට් කර, ස්ථාපනය මුල සිට නැවත අරඹන්න.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

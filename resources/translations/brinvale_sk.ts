@@ -672,6 +672,14 @@ Nainštalujte balík „%3“ alebo zodpovedajúci balík svojej distribúcie.</
         <source>No server is known for this entry.</source>
         <translation>Pre túto položku nie je známy žiadny server.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>Server namiesto súboru poslal webovú stránku.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>Jednotka %1 bola počas inštalácie odpojená. Pripojte ju znova a spustite inštaláciu od začiatku.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

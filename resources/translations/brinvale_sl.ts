@@ -672,6 +672,14 @@ Namestite paket »%3« ali enakovreden paket svoje distribucije.</translation>
         <source>No server is known for this entry.</source>
         <translation>Za ta vnos ni znan noben strežnik.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>Strežnik je namesto datoteke poslal spletno stran.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>Pogon %1 je bil med namestitvijo odklopljen. Znova ga priklopite in začnite namestitev od začetka.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

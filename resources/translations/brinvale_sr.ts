@@ -672,6 +672,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>No server is known for this entry.</source>
         <translation>За ову ставку није познат ниједан сервер.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>Сервер је уместо датотеке послао веб-страницу.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>Уређај %1 је демонтиран током инсталације. Поново га монтирајте и покрените инсталацију из почетка.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -672,6 +672,14 @@ Installera paketet ”%3” eller motsvarande paket i din distribution.</transla
         <source>No server is known for this entry.</source>
         <translation>Det finns ingen känd server för den här posten.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>Servern skickade en webbsida i stället för filen.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>%1 avmonterades under installationen. Montera den igen och starta om installationen från början.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

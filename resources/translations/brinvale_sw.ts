@@ -672,6 +672,14 @@ Sakinisha kifurushi cha &quot;%3&quot; au kinacholingana nacho katika usambazaji
         <source>No server is known for this entry.</source>
         <translation>Hakuna seva inayojulikana kwa kipengee hiki.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>Seva imetuma ukurasa wa wavuti badala ya faili.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>%1 imebanduliwa wakati wa usakinishaji. Ipachike tena, kisha uanze usakinishaji upya.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -672,6 +672,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>No server is known for this entry.</source>
         <translation>Bu girdi için bilinen bir sunucu yok.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>Sunucu, dosya yerine bir web sayfası gönderdi.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>%1 kurulum sırasında ayrıldı. Yeniden bağlayın ve kurulumu baştan başlatın.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -672,6 +672,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>No server is known for this entry.</source>
         <translation>Для цього пункту не відомо жодного сервера.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>Сервер надіслав вебсторінку замість файлу.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>Під час встановлення %1 було відмонтовано. Змонтуйте його знову та почніть встановлення спочатку.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -672,6 +672,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>No server is known for this entry.</source>
         <translation>اس اندراج کے لیے کوئی سرور معلوم نہیں ہے۔</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>سرور نے فائل کی جگہ ایک ویب صفحہ بھیجا۔</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>تنصیب کے دوران ڈرائیو %1 اَن ماؤنٹ ہو گئی۔ اسے دوبارہ ماؤنٹ کریں، اور تنصیب نئے سرے سے شروع کریں۔</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

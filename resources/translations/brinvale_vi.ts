@@ -672,6 +672,14 @@ Hãy cài gói “%3” hoặc gói tương đương trong bản phân phối c�
         <source>No server is known for this entry.</source>
         <translation>Không có máy chủ nào được biết cho mục này.</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>Máy chủ đã gửi một trang web thay cho tệp.</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>%1 đã bị gỡ gắn kết trong quá trình cài đặt. Hãy gắn kết lại và bắt đầu cài đặt lại từ đầu.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -672,6 +672,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>No server is known for this entry.</source>
         <translation>此条目没有已知的服务器。</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>服务器发送的是网页，而不是文件。</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>%1 在安装过程中被卸载。请重新挂载，然后从头开始安装。</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

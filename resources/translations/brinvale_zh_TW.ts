@@ -672,6 +672,14 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>No server is known for this entry.</source>
         <translation>此項目沒有已知的伺服器。</translation>
     </message>
+    <message>
+        <source>The server sent a web page in place of the file.</source>
+        <translation>伺服器傳送的是網頁，而非檔案。</translation>
+    </message>
+    <message>
+        <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
+        <translation>%1 在安裝過程中被卸載。請重新掛載，再從頭開始安裝。</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
