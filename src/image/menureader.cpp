@@ -86,9 +86,10 @@ bool endsincontinuation(QStringView line)
 
 // The commands of a GRUB line. Outside quotes, a ";" ends one, and so does a brace, which GRUB never takes
 // into a word: "menuentry 'Live' { linux /vmlinuz quiet; initrd /initrd }". An opening brace stays with its
-// command.
+// command. After "then", "else" or "do" a command begins: "if [ -e /k ]; then linux /k; fi".
 QStringList commandsof(const QString &line)
 {
+    static const QRegularExpression keyword(R"(^(then|else|do)\s+)");
     QStringList commands;
     QChar quote;
     qsizetype start = 0;
@@ -110,6 +111,8 @@ QStringList commandsof(const QString &line)
         }
     }
     commands << line.mid(start).trimmed();
+    for (QString &command : commands)
+        command.remove(keyword);
     commands.removeAll(QString());
     return commands;
 }

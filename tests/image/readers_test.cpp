@@ -90,6 +90,11 @@ private slots:
                "linux /k2 z}\n}"
             << "A;{b}|/k|/i|a=\"x; y\" w // B|/k2|/I|z"
             << "a=\"x; y\" w";
+        QTest::newRow("GRUB 2 commands after a keyword")
+            << "== grub.cfg\nmenuentry A {\nif [ -e /x ]; then linux /k a; fi\nif true; then\ninitrd /i\n"
+               "else initrd /j; fi\n}"
+            << "A|/k|/j|a"
+            << "a";
         QTest::newRow("GRUB legacy")
             << "== menu.lst\nTITLE Chain\nchainloader +1\ntitle \"A\" Subtitle\nkernel (cd)/k\ninitrd /i /j\n"
                "kernel /k2 initrd=/x quiet\nlinux /no a"
