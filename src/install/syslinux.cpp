@@ -14,6 +14,8 @@
 
 #include <cerrno>
 
+#include <sys/stat.h>
+
 namespace {
 
 outcome cannotinstall(const targetinfo &target, const QString &detail)
@@ -28,12 +30,16 @@ outcome writeinstaller(const QString &resource, const QString &path)
     return program ? replacefile(path, program.value, executable) : outcome(program);
 }
 
-// extlinux opens its files by name, and would write through a link that lies there.
+// extlinux opens its files by name and writes into them, so through a link that lies there, or into a
+// file that has other names too, it would overwrite what the link or the other names lead to.
 outcome removeloaderlinks(const QString &targetdir)
 {
     for (const QString &name : loadernames + QStringList("extlinux.sys")) {
         const QString path = targetdir + name;
-        if (auto done = QFileInfo(path).isSymLink() ? removepath(path) : outcome{}; !done)
+        struct stat status {};
+        const bool shared = ::lstat(QFile::encodeName(path), &status) == 0 &&
+                            (S_ISLNK(status.st_mode) || status.st_nlink > 1);
+        if (auto done = shared ? removepath(path) : outcome{}; !done)
             return done;
     }
     return {};

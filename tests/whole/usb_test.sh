@@ -96,6 +96,12 @@ images() {
 }
 
 imagesonext() {
+    # The user's file has other names where extlinux writes its own: it must give up those names.
+    plugin isoext
+    echo precious >"$drive/keep.txt"
+    ln "$drive/keep.txt" "$drive/ldlinux.sys"
+    ln "$drive/keep.txt" "$drive/ldlinux.c32"
+    umount "$drive"
     installon isoext isofile=live.iso lang=de
     # A second installation replaces the first one's loader and menu.
     installon ownext isofile=live.iso
