@@ -93,9 +93,11 @@ outcome copyifmissing(const QString &source, const QString &destination)
     return contents ? replacefile(destination, contents.value) : outcome(contents);
 }
 
+// A "kernel" line would leave it to the file's extension what the loader starts, and memtest86+.bin
+// would be taken for a boot sector.
 QString menuentry(const QString &name, const bootentry &entry, const QString &initrdappend)
 {
-    return QString("\nlabel %1\nmenu label %2\nkernel %3\nappend %4%5 %6\n")
+    return QString("\nlabel %1\nmenu label %2\nlinux %3\nappend %4%5 %6\n")
         .arg(name, entry.label, entry.kernel, entry.initrd.isEmpty() ? QString() : initrdappend, entry.initrd,
              entry.options);
 }

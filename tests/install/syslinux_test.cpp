@@ -38,9 +38,9 @@ private slots:
         VERIFY_DONE(installbootloader(ui, tools, flags, target, entry, found));
         QCOMPARE(contentsof("drive/syslinux.cfg"),
                  "default menu.c32\nprompt 0\nmenu title Brinvale\ntimeout 100\n"
-                 "\nlabel brinvaledefault\nmenu label Default\nkernel /brvkern\nappend  quiet\n"
-                 "\nlabel brventry0\nmenu label ^Try %1 %2\nkernel /a/kernel\nappend initrd=/a/initrd x=%3\n"
-                 "\nlabel brventry1\nmenu label Bare\nkernel /b/kernel\nappend  \n\n");
+                 "\nlabel brinvaledefault\nmenu label Default\nlinux /brvkern\nappend  quiet\n"
+                 "\nlabel brventry0\nmenu label ^Try %1 %2\nlinux /a/kernel\nappend initrd=/a/initrd x=%3\n"
+                 "\nlabel brventry1\nmenu label Bare\nlinux /b/kernel\nappend  \n\n");
         QCOMPARE(contentsof("drive/extlinux.conf"), contentsof("drive/syslinux.cfg"));
         QVERIFY(shell("mdir -a -i fat").contains("ldlinux"));
     }
