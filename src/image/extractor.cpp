@@ -248,6 +248,12 @@ outcome extraction::findbootfiles()
     const bootentry named = imagebootoptions(menus);
     if (!menustatus)
         return menustatus;
+    if (named.options == multibootmarker) {
+        return failure(
+            uitext::tr("The image's default entry starts a multiboot kernel, such as Xen, through a "
+                       "module of its own boot loader, and that cannot start from the drive. "
+                       "Choose another image."));
+    }
     found.saltimage = named.options == saltmarker;
 
     ui.say(richtext(uitext::tr("Locating kernel file in %1"), image));

@@ -48,6 +48,182 @@ QStringList wordsof(const QString &text)
     return words;
 }
 
+// A test as GRUB on a PC finds it, in three values: there `grub_platform` is "pc", and nothing else can be
+// known before the start.
+enum class truth { no, yes, unknown };
+
+truth negated(truth value)
+{
+    return value == truth::unknown ? value : value == truth::yes ? truth::no : truth::yes;
+}
+
+truth both(truth one, truth other)
+{
+    if (one == truth::no || other == truth::no)
+        return truth::no;
+    return one == truth::yes && other == truth::yes ? truth::yes : truth::unknown;
+}
+
+truth either(truth one, truth other)
+{
+    return negated(both(negated(one), negated(other)));
+}
+
+// The arguments of a "[" or "test" command, as far as they can be known.
+class platformtest {
+public:
+    explicit platformtest(QStringList words) : words(std::move(words)) {}
+
+    truth value()
+    {
+        const truth result = alternatives();
+        return at == words.size() ? result : truth::unknown;
+    }
+
+private:
+    truth alternatives()
+    {
+        truth result = conditions();
+        while (take("-o"))
+            result = either(result, conditions());
+        return result;
+    }
+
+    truth conditions()
+    {
+        truth result = single();
+        while (take("-a"))
+            result = both(result, single());
+        return result;
+    }
+
+    truth single()
+    {
+        static const QStringList comparisons{"=", "==", "!="};
+        static const QStringList others{"-eq", "-ne", "-lt", "-le", "-gt",  "-ge",  "<",    "<=",
+                                        ">",   ">=",  "-nt", "-ot", "-pgt", "-plt", "-pnt", "-pot"};
+        if (at >= words.size())
+            return truth::unknown;
+        if (take("!"))
+            return negated(single());
+        if (take("(")) {
+            const truth inner = alternatives();
+            return take(")") ? inner : truth::unknown;
+        }
+        if (comparisons.contains(words.value(at + 1)) || others.contains(words.value(at + 1))) {
+            const std::optional<QString> left = known(words[at]);
+            const QString how = words[at + 1];
+            const std::optional<QString> right = known(words.value(at + 2));
+            at += 3;
+            if (!left || !right || !comparisons.contains(how) || at > words.size())
+                return truth::unknown;
+            return (*left == *right) == (how != "!=") ? truth::yes : truth::no;
+        }
+        if (words[at] == "-n" || words[at] == "-z") {
+            const bool empty = words[at] == "-z";
+            const std::optional<QString> operand = known(words.value(at + 1));
+            at += 2;
+            if (!operand || at > words.size())
+                return truth::unknown;
+            return operand->isEmpty() == empty ? truth::yes : truth::no;
+        }
+        if (words[at].startsWith('-') && words[at].size() == 2) { // of a file, say
+            at += 2;
+            return truth::unknown;
+        }
+        const std::optional<QString> word = known(words[at++]);
+        return !word ? truth::unknown : word->isEmpty() ? truth::no : truth::yes;
+    }
+
+    bool take(const char *word)
+    {
+        if (words.value(at) != word)
+            return false;
+        ++at;
+        return true;
+    }
+
+    // The word with the platform in place, or nothing when another variable is in it.
+    static std::optional<QString> known(QString word)
+    {
+        static const QRegularExpression platform(R"(\$(\{grub_platform\}|grub_platform(?!\w)))");
+        word.replace(platform, "pc");
+        return word.contains('$') ? std::nullopt : std::optional(word);
+    }
+
+    QStringList words;
+    qsizetype at = 0;
+};
+
+// What GRUB on a PC does with the branches of "if" commands, as far as their tests can be known there.
+// A branch whose test cannot be known is read, and so is every later one until a test that holds.
+class branches {
+public:
+    // Follows the command if it is one of an "if", and tells whether it is used up.
+    bool follow(const QString &command)
+    {
+        const QString keyword = firsttoken(command);
+        if (keyword == "if")
+            open.append(block{});
+        if (open.isEmpty())
+            return false;
+        block &innermost = open.last();
+        if (keyword == "if" || keyword == "elif") {
+            innermost.testing = true;
+            innermost.test = testof(command.mid(keyword.size()));
+        } else if (keyword == "then" || keyword == "else") {
+            enter(innermost, keyword == "else" ? truth::yes : innermost.test);
+        } else if (keyword == "fi") {
+            open.removeLast();
+        } else if (innermost.testing) {
+            innermost.test = testof(command); // the last command of the list decides
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    bool skipping() const
+    {
+        return std::ranges::any_of(open, [](const block &each) { return !each.reading; });
+    }
+
+private:
+    struct block {
+        bool testing = false;
+        truth test = truth::unknown;
+        bool taken = false; // by the time the next branch is reached, for sure
+        bool reading = true;
+    };
+
+    static void enter(block &branch, truth test)
+    {
+        branch.testing = false;
+        branch.reading = !branch.taken && test != truth::no;
+        branch.taken |= test == truth::yes;
+    }
+
+    static truth testof(const QString &command)
+    {
+        QStringList words = wordsof(command.trimmed());
+        bool negative = false;
+        while (words.value(0) == "!") {
+            negative = !negative;
+            words.removeFirst();
+        }
+        if (words.value(0) == "[" && words.last() == "]")
+            words = words.mid(1, words.size() - 2);
+        else if (words.value(0) == "test")
+            words.removeFirst();
+        else
+            return truth::unknown;
+        const truth value = platformtest(words).value();
+        return negative ? negated(value) : value;
+    }
+
+    QList<block> open;
+};
+
 // Stores the variable if the line sets one.
 bool takeassignment(const QString &line, menucontext &context)
 {
@@ -75,19 +251,27 @@ QString titleof(const QString &arguments)
 
 void readlines(const QString &text, entrybuilder &menu)
 {
-    static const QRegularExpression includeline = anycase(R"(^(?:configfile|source)\s+(\S+.cfg)$)");
+    static const QRegularExpression includeline = anycase(R"(^(?:configfile|source)\s+(\S.*))");
     static const QRegularExpression titleline = anycase(R"(^menuentry\s+(.+))");
-    static const QRegularExpression initrdline = anycase(R"(^initrd\s+(\S.*))");
-    static const QRegularExpression kernelline = anycase(R"(^linux\s+(\S+)\s*(.+)?)");
+    static const QRegularExpression initrdline = anycase(R"(^initrd(?:efi|16)?\s+(\S.*))");
+    static const QRegularExpression kernelline = anycase(R"(^linux(?:efi|16)?\s+(\S+)\s*(.+)?)");
+    static const QRegularExpression multibootline = anycase(R"(^multiboot2?\s+(\S+))");
+    static const QRegularExpression menuname = anycase(R"(.cfg$)");
     static const QRegularExpression unwanted(R"(initrd=\S*|"")"); // or the quotes around nothing
+    branches platform;
     for (const QString &written : menulines(text, menu.context.budget, quoting)) {
         if (menu.finished())
             break;
+        if (platform.follow(written) || platform.skipping())
+            continue;
         const QString line = substitute(written, menu.context);
         if (takeassignment(line, menu.context))
             continue;
-        if (const auto include = includeline.match(line); include.hasMatch()) {
-            menu.include(include.captured(1));
+        const QStringList included = wordsof(includeline.match(line).captured(1));
+        if (included.size() == 1 && included[0].contains(menuname)) {
+            menu.include(included[0]);
+        } else if (const auto multiboot = multibootline.match(line); multiboot.hasMatch()) {
+            menu.multiboot(wordsof(multiboot.captured(1)).first());
         } else if (const QString title = titleof(titleline.match(line).captured(1)); !title.isEmpty()) {
             menu.title(title);
         } else if (const auto initrd = initrdline.match(line); initrd.hasMatch()) {

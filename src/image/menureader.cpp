@@ -86,7 +86,8 @@ bool endsincontinuation(QStringView line)
 
 // The commands of a GRUB line. Outside quotes, a ";" ends one, and so does a brace, which GRUB never takes
 // into a word: "menuentry 'Live' { linux /vmlinuz quiet; initrd /initrd }". An opening brace stays with its
-// command. After "then", "else" or "do" a command begins: "if [ -e /k ]; then linux /k; fi".
+// command. After "then", "else" or "do" a command begins, and the keyword stands alone:
+// "if [ -e /k ]; then linux /k; fi" is "if [ -e /k ]", "then", "linux /k" and "fi".
 QStringList commandsof(const QString &line)
 {
     static const QRegularExpression keyword(R"(^(then|else|do)\s+)");
@@ -111,10 +112,16 @@ QStringList commandsof(const QString &line)
         }
     }
     commands << line.mid(start).trimmed();
-    for (QString &command : commands)
-        command.remove(keyword);
-    commands.removeAll(QString());
-    return commands;
+    QStringList split;
+    for (const QString &command : std::as_const(commands)) {
+        const QRegularExpressionMatch begun = keyword.match(command);
+        if (begun.hasMatch())
+            split << begun.captured(1) << command.mid(begun.capturedEnd());
+        else
+            split << command;
+    }
+    split.removeAll(QString());
+    return split;
 }
 
 } // namespace
@@ -194,6 +201,7 @@ bootentrylist readentries(const menuformat &format, const QString &text, menucon
 {
     entrybuilder menu(format, context, visitedcfgs, false);
     format.readlines(text, menu);
+    menu.close();
     return menu.entries;
 }
 
@@ -245,6 +253,20 @@ void entrybuilder::nokernel()
     seen.nokernel = true;
 }
 
+void entrybuilder::multiboot(const QString &module)
+{
+    if (!seen.kernel)
+        kernel(context.kernelfile);
+    current().kernel = context.kernelfile;
+    clear();
+    seen.nokernel = true;
+    if (firstonly) {
+        current().kernel = module;
+        current().options = multibootmarker;
+        seen.options = true;
+    }
+}
+
 void entrybuilder::clear()
 {
     current().initrd = context.initrdfile;
@@ -280,17 +302,32 @@ bootentry entrybuilder::firstwithoptions() const
     return first.value_or(givesoptions() ? entries[position] : bootentry());
 }
 
+void entrybuilder::close()
+{
+    if (seen.hidden)
+        leaveout();
+}
+
+// What is left can be told from an entry that no line filled, and the merge passes it over.
+void entrybuilder::leaveout()
+{
+    current().kernel = context.kernelfile;
+    clear();
+}
+
 // A memory test or a floppy image may have options too, but is not what the image is there for.
 bool entrybuilder::givesoptions() const
 {
     static const QRegularExpression tool = anycase("(memtest|mt86|memdisk)[^/]*$");
-    return seen.options && !entries[position].kernel.contains(tool);
+    return seen.options && !seen.hidden && !entries[position].kernel.contains(tool);
 }
 
 void entrybuilder::open()
 {
     if (firstonly && givesoptions())
         first = current();
+    if (!entries.isEmpty())
+        close();
     seen = {};
     position = entries.size();
     entries.append({context.kernelfile, context.initrdfile,

@@ -14,6 +14,10 @@
 
 inline constexpr qsizetype longestline = 8192;
 
+// Stands in for the default options of an image whose default entry starts a multiboot kernel: that needs
+// its loader's own module, which a drive of ours does not have.
+inline constexpr auto multibootmarker = "*multiboot*";
+
 struct menucontext {
     QStringList files; // the image's menus; includes are followed only when there are some
     fileindex index;   // all of its files
@@ -66,6 +70,11 @@ public:
     void kernel(const QString &path);
     // The entry starts something that is no kernel, so it takes no initrd and no options either.
     void nokernel();
+    // The entry starts a multiboot kernel through its loader's module: no entry that a drive can start,
+    // and, as the first, the image's default.
+    void multiboot(const QString &module);
+    // The menu does not show the entry, so neither does a drive's.
+    void hide() { seen.hidden = true; }
     // Takes the first that is not microcode.
     void initrds(const QStringList &paths);
     bool hasinitrd() const { return entries[position].initrd != context.initrdfile; }
@@ -76,6 +85,8 @@ public:
     // True once further lines can change nothing.
     bool finished() const { return first.has_value(); }
     bootentry firstwithoptions() const;
+    // Ends the last entry.
+    void close();
 
     menucontext &context;
     bootentrylist entries;
@@ -84,6 +95,7 @@ private:
     bootentry &current() { return entries[position]; }
     void open();
     void clear();
+    void leaveout();
     bool givesoptions() const;
 
     const menuformat &format;
@@ -97,5 +109,6 @@ private:
         bool kernel = false;
         bool nokernel = false;
         bool options = false;
+        bool hidden = false;
     } seen; // of the current entry
 };

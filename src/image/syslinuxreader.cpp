@@ -10,12 +10,26 @@ QString includedname(const QString &line, const menucontext &context)
     return context.files.isEmpty() ? QString() : includeline.match(line).captured(1);
 }
 
-// Whether the line makes its entry start a module, another menu or a boot sector.
+// Whether the line makes its entry start a module, another menu, a boot sector or a program. A "kernel"
+// line is told by the file's extension, as the loader tells it; only a "linux" line always loads a kernel.
 bool startsnokernel(const QString &keyword, const QString &file)
 {
     static const QStringList keywords{"com32", "comboot", "config", "localboot",
                                       "boot",  "bss",     "pxe",    "fdimage"};
-    return keywords.contains(keyword) || (keyword == "kernel" && file.endsWith(".c32", Qt::CaseInsensitive));
+    static const QRegularExpression nolinux = anycase(R"(\.(c32|bin|bs|bss|com|cbt|0)$)");
+    return keywords.contains(keyword) || (keyword == "kernel" && file.contains(nolinux));
+}
+
+// The modules whose arguments name the kernel that they start.
+enum class starter { none, linuxkernel, multiboot };
+
+starter starterof(const QString &file)
+{
+    static const QRegularExpression linuxmodule = anycase(R"((^|/)linux(\.c32)?$)");
+    static const QRegularExpression mbootmodule = anycase(R"((^|/)mboot(\.c32)?$)");
+    if (file.contains(linuxmodule))
+        return starter::linuxkernel;
+    return file.contains(mbootmodule) ? starter::multiboot : starter::none;
 }
 
 // The label to which whichsys.c32 goes only after a start from the network, or nothing.
@@ -36,28 +50,56 @@ void takeoptions(entrybuilder &menu, QString options)
         menu.options(options.remove(initrdoption));
 }
 
+// The module's arguments are the kernel's name, its options and initrds, after the module's own options.
+void takekernel(entrybuilder &menu, const QString &arguments)
+{
+    static const QRegularExpression kernelfirst(R"(^(?:--?\S*\s+)*(\S+)\s*(.*)$)");
+    const QRegularExpressionMatch match = kernelfirst.match(arguments);
+    if (!match.hasMatch())
+        return;
+    menu.kernel(match.captured(1));
+    if (!match.captured(2).isEmpty())
+        takeoptions(menu, match.captured(2));
+}
+
 void readlines(const QString &text, entrybuilder &menu)
 {
     static const QRegularExpression keywordline = anycase(R"(^(menu\s+\w+|\w+)(?:\s+(.*))?$)");
     QString unreached;
     bool skipping = false;
     bool insubmenuhead = false; // where a "menu label" is the submenu's
+    bool inlabel = false;
+    bool throughmodule = false; // the entry's append names its kernel
     for (const QString &line : syslinuxlines(text, menu.context.budget)) {
         if (menu.finished())
             break;
         const QRegularExpressionMatch match = keywordline.match(line);
         const QString keyword = match.captured(1).simplified().toLower();
         const QString rest = match.captured(2);
-        if (keyword == "label")
+        if (keyword == "label") {
             skipping = !unreached.isEmpty() && rest == unreached;
+            inlabel = true;
+            throughmodule = false;
+        }
         if (keyword == "label" || keyword == "menu begin")
             insubmenuhead = keyword != "label";
+        if (keyword == "menu hide" && inlabel && !insubmenuhead && !skipping)
+            menu.hide();
         if (skipping || rest.isEmpty())
             continue;
 
         const QString cfgname = includedname(line, menu.context);
-        if (startsnokernel(keyword, firsttoken(rest))) {
+        const bool startsmodule =
+            keyword == "com32" || (keyword == "kernel" && startsnokernel(keyword, firsttoken(rest)));
+        const starter module = startsmodule ? starterof(firsttoken(rest)) : starter::none;
+        if (module == starter::linuxkernel) {
+            throughmodule = true;
+        } else if (module == starter::multiboot) {
+            menu.multiboot(firsttoken(rest));
+        } else if (startsnokernel(keyword, firsttoken(rest))) {
             menu.nokernel();
+        } else if (keyword == "append" && throughmodule) {
+            takekernel(menu, rest);
         } else if (keyword == "kernel" || keyword == "linux") {
             menu.kernel(firsttoken(rest));
         } else if (keyword == "label") {

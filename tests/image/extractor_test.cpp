@@ -1,6 +1,7 @@
 #include "support.h"
 
 #include "image/extractor.h"
+#include "install/syslinux.h"
 
 // The real 7-Zip on real images, which each case makes from the folder "tree".
 class extractortest : public QObject {
@@ -25,6 +26,16 @@ class extractortest : public QObject {
     static QStringList listed(const QString &path)
     {
         return QString::fromUtf8(contentsof(path)).split('\n', Qt::SkipEmptyParts);
+    }
+
+    // Menus, each after a line "== path", and files that are named like a kernel or an initrd, each of
+    // which holds its name in its first line.
+    static void maketree(const QString &menus, const QString &files)
+    {
+        shell("rm -r tree; mkdir tree; cd tree; for f in " + files +
+              "; do mkdir -p \"$(dirname $f)\"; { echo $f; head -c 700000 /dev/zero; } >$f; done");
+        for (const QString &menu : menus.split(QRegularExpression("(^|\n)== "), Qt::SkipEmptyParts))
+            put("tree/" + menu.section('\n', 0, 0), menu.section('\n', 1).toUtf8());
     }
 
     void useharddisk()
@@ -503,7 +514,7 @@ private slots:
             "splash\n\tinitrd\t/casper/initrd\n}\n"
             "== boot/grub/x86_64-efi/grub.cfg\ninsmod part_acorn\ninsmod part_amiga\nsource "
             "/boot/grub/grub.cfg\n",
-            "casper/initrd casper/vmlinuz casper/hwe-initrd casper/hwe-vmlinuz",
+            "boot/memtest86+x64.bin casper/initrd casper/vmlinuz casper/hwe-initrd casper/hwe-vmlinuz",
             "casper/vmlinuz|casper/initrd|--- quiet splash");
         row("Linux Mint",
             "== isolinux/isolinux.cfg\n# Use the high-colour menu system.\nUI vesamenu.c32\nPROMPT "
@@ -764,7 +775,7 @@ private slots:
             "== boot/grub/install.cfg\nmenuentry 'Install' {\n  linux /install/vmlinuz vga=788 --- quiet\n"
             "  initrd /install/initrd.gz\n}\n",
             "install/initrd.gz install/vmlinuz live/initrd.img live/vmlinuz",
-            "live/vmlinuz|live/initrd.img|boot=live components quiet splash");
+            "live/vmlinuz|live/initrd.img|boot=live components quiet nomodeset");
         row("Fedora 40, GRUB alone",
             "== boot/grub2/grub.cfg\nset default=\"1\"\nfunction load_video {\n  insmod "
             "all_video\n}\nload_video\n"
@@ -797,10 +808,7 @@ private slots:
     {
         QFETCH(QString, menus);
         QFETCH(QString, files);
-        shell("rm -r tree; mkdir tree; cd tree; for f in " + files +
-              "; do mkdir -p \"$(dirname $f)\"; { echo $f; head -c 700000 /dev/zero; } >$f; done");
-        for (const QString &menu : menus.split(QRegularExpression("(^|\n)== "), Qt::SkipEmptyParts))
-            put("tree/" + menu.section('\n', 0, 0), menu.section('\n', 1).toUtf8());
+        maketree(menus, files);
         // On a USB drive, Arch's and Puppy's own syslinux configurations would serve instead.
         useharddisk();
         flags.skipextraction = true;
@@ -817,6 +825,145 @@ private slots:
                 strays << extra.label;
         }
         QCOMPARE(strays, QStringList());
+    }
+
+    // The drive's menu starts what GRUB or syslinux would start from the image on a PC: its default entry
+    // as kernel|initrd|options, then the others as label|kernel line|append; or the run fails.
+    void thedrivesmenu_data()
+    {
+        QTest::addColumn<QString>("menus");
+        QTest::addColumn<QString>("files");
+        QTest::addColumn<QString>("expected");
+        const auto row = [](const char *name, const QString &menus, const char *files, const char *expected) {
+            QTest::newRow(name) << menus << files << expected;
+        };
+        const QString kiwi = "set linux=linux\nset initrd=initrd\n"
+                             "if [ \"${grub_platform}\" = \"efi\" ]; then\n  set linux=linuxefi\n"
+                             "  set initrd=initrdefi\nfi\n";
+        row("commands set for the platform",
+            "== boot/grub2/grub.cfg\n" + kiwi +
+                "menuentry \"Live\" --class os {\n  set gfxpayload=keep\n"
+                "  $linux ($root)/boot/x86_64/loader/linux root=live:CDLABEL=Live rd.live.image\n"
+                "  $initrd ($root)/boot/x86_64/loader/initrd\n}\n",
+            "boot/x86_64/loader/initrd boot/x86_64/loader/linux",
+            "boot/x86_64/loader/linux|boot/x86_64/loader/initrd|root=live:UUID=1 rd.live.image // "
+            "Live|linux /boot/x86_64/loader/linux|initrd=/boot/x86_64/loader/initrd root=live:UUID=1 "
+            "rd.live.image");
+        row("branches that the platform decides, and those it does not",
+            "== boot/grub/grub.cfg\n"
+            "set opts=pc\nif [ x$grub_platform != 'xpc' ]; then set opts=efi; fi\n"
+            "if [ \"${grub_platform}\" == efi -a -e /efi.img ]; then\n  set opts=efi2\n"
+            "elif [ -e /cpu64 ]; then\n  set cpu=64\nelif test \"$grub_platform\" = pc; then\n"
+            "  set cpu=maybe\nelse\n  set cpu=none\nfi\n"
+            "if ! [ $grub_platform = pc -o $grub_cpu = x86_64 ]; then\n"
+            "  menuentry 'Firmware' {\n    linux /k/vmlinuz firmware\n  }\nfi\n"
+            "if [ \"$grub_cpu\" = x86_64 ]; then\n"
+            "  if [ \"$grub_platform\" = pc ]; then\n"
+            "    menuentry \"Live ${opts} ${cpu}\" {\n      linux /k/vmlinuz $opts\n"
+            "      initrd /k/initrd.img\n    }\n  fi\nfi\n",
+            "k/initrd.img k/vmlinuz",
+            "k/vmlinuz|k/initrd.img|pc // Live pc maybe|linux /k/vmlinuz|initrd=/k/initrd.img pc");
+        row("the other names of GRUB's kernel and initrd commands",
+            "== EFI/BOOT/grub.cfg\nmenuentry 'Start' {\n\tlinuxefi /images/vmlinuz root=live:CDLABEL=L "
+            "quiet\n"
+            "\tinitrdefi /images/initrd.img\n}\nmenuentry 'Sixteen' {\n\tlinux16 /images/vmlinuz text\n"
+            "\tinitrd16 /images/initrd.img\n}\n",
+            "images/initrd.img images/vmlinuz",
+            "images/vmlinuz|images/initrd.img|root=live:UUID=1 quiet // "
+            "Start|linux /images/vmlinuz|initrd=/images/initrd.img root=live:UUID=1 quiet // "
+            "Sixteen|linux /images/vmlinuz|initrd=/images/initrd.img text");
+        row("entries brought in by source",
+            "== boot/grub/grub.cfg\nset default=0\nsource \"${prefix}/live.cfg\"\n"
+            "source '/boot/grub/tools.cfg'\n"
+            "== boot/grub/live.cfg\nmenuentry 'Live' {\n  linux /live/vmlinuz boot=live\n"
+            "  initrd /live/initrd.img\n}\nmenuentry 'Live, to RAM' {\n  linux /live/vmlinuz boot=live "
+            "toram\n"
+            "  initrd /live/initrd.img\n}\n"
+            "== boot/grub/tools.cfg\nmenuentry 'Tools' {\n  linux /tools/vmlinuz\n}\n",
+            "live/initrd.img live/vmlinuz tools/vmlinuz",
+            "live/vmlinuz|live/initrd.img|boot=live // Live|linux /live/vmlinuz|initrd=/live/initrd.img "
+            "boot=live // Live, to RAM|linux /live/vmlinuz|initrd=/live/initrd.img boot=live toram // "
+            "Tools|linux /tools/vmlinuz|initrd=/brvinit");
+        row("memory tests whose names end in .bin",
+            "== isolinux/isolinux.cfg\nlabel live\n  linux /live/vmlinuz\n  append initrd=/live/initrd.img "
+            "quiet\nlabel memtest\n  menu label Memory test\n  LINUX /boot/memtest.bin\n"
+            "== boot/grub/menu.lst\ntitle Memory test (legacy)\nkernel /boot/memtest86+.bin\n",
+            "boot/memtest.bin boot/memtest86+.bin live/initrd.img live/vmlinuz",
+            "live/vmlinuz|live/initrd.img|quiet // Memory test (legacy)|linux "
+            "/boot/memtest86+.bin|initrd=/brvinit // "
+            "live|linux /live/vmlinuz|initrd=/live/initrd.img quiet // Memory test|linux "
+            "/boot/memtest.bin|initrd=/brvinit");
+        row("entries that cannot start from a drive",
+            "== isolinux/isolinux.cfg\nlabel live\n  kernel /live/vmlinuz\n  append initrd=/live/initrd.img "
+            "quiet\nlabel safe\n  menu hide\n  kernel /live/vmlinuz\n  append initrd=/live/initrd.img "
+            "nomodeset\nlabel cd\n  menu label Boot the CD again\n  kernel isolinux.bin\n"
+            "label dos\n  kernel /tools/dos.bss\nlabel pxe\n  kernel /tools/boot.0\nlabel menu\n"
+            "  kernel /tools/menu.com\n  append x\nlabel hd\n  MENU HIDE\n  localboot 0x80\n",
+            "isolinux/isolinux.bin live/initrd.img live/vmlinuz tools/boot.0 tools/dos.bss tools/menu.com",
+            "live/vmlinuz|live/initrd.img|quiet // live|linux /live/vmlinuz|initrd=/live/initrd.img quiet");
+        row("a hidden entry first",
+            "== isolinux/isolinux.cfg\nlabel hidden\n  menu hide\n  kernel /live/vmlinuz\n"
+            "  append initrd=/live/initrd.img debug\nlabel live\n  kernel /live/vmlinuz\n"
+            "  append initrd=/live/initrd.img quiet\n",
+            "live/initrd.img live/vmlinuz",
+            "live/vmlinuz|live/initrd.img|quiet // live|linux /live/vmlinuz|initrd=/live/initrd.img quiet");
+        row("a kernel that a module starts",
+            "== isolinux/isolinux.cfg\nlabel live\n  kernel linux.c32\n  append /live/vmlinuz "
+            "initrd=/live/initrd.img boot=live quiet\nlabel text\n  com32 /isolinux/linux.c32\n"
+            "  append --dhcpinfo /live/vmlinuz boot=live text\n",
+            "live/initrd.img live/vmlinuz",
+            "live/vmlinuz|live/initrd.img|boot=live quiet // live|linux "
+            "/live/vmlinuz|initrd=/live/initrd.img "
+            "boot=live quiet // text|linux /live/vmlinuz|initrd=/brvinit boot=live text");
+        const char *multiboot = "The image's default entry starts a multiboot kernel, such as Xen, through a "
+                                "module of its own boot loader, and that cannot start from the drive. Choose "
+                                "another image.";
+        row("a default entry that starts Xen through syslinux's module",
+            "== isolinux/isolinux.cfg\ndefault xen\nlabel xen\n  kernel mboot.c32\n"
+            "  append /boot/xen.gz dom0_mem=1G --- /boot/vmlinuz console=hvc0 quiet --- /boot/initrd.img\n",
+            "boot/initrd.img boot/vmlinuz boot/xen.gz", multiboot);
+        row("a default entry that starts Xen through GRUB",
+            "== boot/grub/grub.cfg\nmenuentry 'Xen' {\n  multiboot2 /boot/xen.gz dom0_mem=1G\n"
+            "  module2 /boot/vmlinuz console=hvc0\n  module2 /boot/initrd.img\n}\n",
+            "boot/initrd.img boot/vmlinuz boot/xen.gz", multiboot);
+        row("a default entry that starts Xen through GRUB legacy",
+            "== boot/grub/menu.lst\ntitle Xen\n  kernel /boot/xen.gz dom0_mem=1G\n"
+            "  module /boot/vmlinuz console=hvc0\n  module /boot/initrd.img\n",
+            "boot/initrd.img boot/vmlinuz boot/xen.gz", multiboot);
+        row("Xen after the default entry",
+            "== isolinux/isolinux.cfg\nlabel live\n  kernel /boot/vmlinuz\n  append initrd=/boot/initrd.img "
+            "quiet\nlabel xen\n  kernel mboot.c32\n  append /boot/xen.gz --- /boot/vmlinuz --- "
+            "/boot/initrd.img\n"
+            "== boot/grub/menu.lst\ntitle Xen\nkernel /boot/xen.gz\nmodule /boot/vmlinuz quiet\n"
+            "title Live\nkernel /boot/vmlinuz quiet\ninitrd /boot/initrd.img\n",
+            "boot/initrd.img boot/vmlinuz boot/xen.gz",
+            "boot/vmlinuz|boot/initrd.img|quiet // Live|linux /boot/vmlinuz|initrd=/boot/initrd.img quiet // "
+            "live|linux /boot/vmlinuz|initrd=/boot/initrd.img quiet");
+    }
+
+    void thedrivesmenu()
+    {
+        QFETCH(QString, menus);
+        QFETCH(QString, files);
+        maketree(menus, files);
+        put("drive/syslinux.cfg", "from an earlier installation");
+        flags.skipextraction = true;
+        if (const outcome done = extract(iso); !done) {
+            QTEST(done.message, "expected");
+            QCOMPARE(treeof("drive"), QStringList("syslinux.cfg"));
+            return;
+        }
+        const auto firstline = [](const char *path) { return QString(contentsof(path)).section('\n', 0, 0); };
+        QStringList shown{
+            QStringList({firstline("drive/brvkern"), firstline("drive/brvinit"), entry.bootoptions})
+                .join('|')};
+        const QString menu = syslinuxmenu(entry, found.extraentries);
+        for (const QString &block : menu.split("\nlabel brventry").mid(1)) {
+            const QStringList lines = block.split('\n');
+            shown << QStringList({lines[1].section(' ', 2), lines[2], lines[3].section(' ', 1).trimmed()})
+                         .join('|');
+        }
+        QTEST(shown.join(" // "), "expected");
     }
 
     void thedefaultentryalwayshasakernel()

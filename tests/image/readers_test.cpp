@@ -67,8 +67,8 @@ private slots:
         QTest::newRow("GRUB 2 entries")
             << "== grub.cfg\nmenuentry \"One\" --class x {\nlinux /k1\ninitrd /i1 /i2\n}\nmenuentry 'single' "
                "{\n"
-               "linux16 /no a\nlinux /k2 a initrd=/x b\n}\nmenuentry \"cut # off\" {"
-            << "One|/k1|/i1| // single|/k2|/I|a  b // cut # off|/K|/I|"
+               "linux16 /k2 a initrd=/x b\ninitrd16 /i16\n}\nmenuentry \"cut # off\" {"
+            << "One|/k1|/i1| // single|/k2|/i16|a  b // cut # off|/K|/I|"
             << "a  b";
         QTest::newRow("GRUB 2 variables")
             << "== grub.cfg\nset a = \"x y\" dropped\nset b='${a}'z\nSET c=no\nset d=\"\"\ne=f=g\n"
