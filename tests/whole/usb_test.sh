@@ -71,6 +71,22 @@ CFG
 put beside/boot/grub/config.cfg <<<'set menu_color_normal=cyan/blue'
 makeiso beside
 
+# A memory test beside the live system, named as memtest86+ names it: syslinux starts a .bin by its name
+# as a boot sector, but memtest86+ is a Linux kernel.
+put memtest/boot/memtest.bin <"$BRINVALE_KIT/boot/memtest86+x64.bin"
+put memtest/live/vmlinuz <"$kernel"
+put memtest/live/initrd.img <marker.img
+put memtest/isolinux/isolinux.cfg <<CFG
+label memtest
+  menu label Memory test
+  LINUX /boot/memtest.bin
+label live
+  linux /live/vmlinuz
+  initrd /live/initrd.img
+  append console=ttyS0 quiet
+CFG
+makeiso memtest
+
 # installon NAME OPTION...
 installon() {
     plugin "$1"
@@ -113,13 +129,14 @@ others() {
     installon beside isofile=beside.iso
     installon custom method=custom "kernelfile=$kernel" initrdfile=marker.img "kernelopts=console=ttyS0 quiet a=b=c"
     installon floppy imgfile=floppy.img
+    installon memtest isofile=memtest.iso
 }
 
 guest() {
     case $1 in
     images) inguest images isofat ;;
     imagesonext) inguest imagesonext isoext ownext ;;
-    others) inguest others ownfat beside custom floppy ;;
+    others) inguest others ownfat beside custom floppy memtest ;;
     esac
 }
 
@@ -140,14 +157,53 @@ unharmed() {
     fi
 }
 
-drives=(isofat beside isoext ownfat ownext custom floppy)
+# screenshows NAME TEXT
+screenshows() {
+    screenof "$1" 2>/dev/null | grep -qF "$2"
+}
+
+# sendkey NAME KEY: as if the key were pressed on that machine's keyboard.
+sendkey() {
+    python3 - "$@" <<'PYTHON'
+import socket, sys, time
+with socket.socket(socket.AF_UNIX) as monitor:
+    monitor.connect(sys.argv[1] + ".monitor")
+    monitor.sendall(b"sendkey %s\n" % sys.argv[2].encode())
+    time.sleep(0.5)
+PYTHON
+}
+
+# The drive's first entry after its own is the memory test, which then shows its screen.
+startsmemtest() {
+    local machine status=0
+    attach memtest
+    qemu-system-x86_64 "${attached[@]}" -m 512 -vga std -snapshot -monitor unix:memtest.monitor,server,nowait \
+        2>memtest.errors &
+    machine=$!
+    if waituntil 120 screenshows memtest "Memory test"; then
+        sendkey memtest down
+        sendkey memtest ret
+        waituntil 120 screenshows memtest "Memtest86+ v" || status=1
+    else
+        status=1
+    fi
+    screenof memtest >memtest.screen 2>&1 || true
+    kill $machine 2>/dev/null || true
+    wait $machine || true
+    [ $status = 0 ] || fail "the memory test does not start: $(cat memtest.screen memtest.errors)"
+}
+
+drives=(isofat beside isoext ownfat ownext custom floppy memtest)
 for name in "${drives[@]}"; do
     makedrive "$name" "$([[ $name = *ext ]] && echo ext4 || echo vfat)"
     head -c 1M "$name.disk" >"$name.before"
 done
 makeguest
 sidebyside guest images imagesonext others
-sidebyside boots "${drives[@]}"
+startsmemtest &
+memtest=$!
+sidebyside boots "${drives[@]:0:${#drives[@]}-1}"
+wait $memtest
 
 holds isofat.serial "quiet root=live:UUID=$(cat isofat.uuid) persistent END"
 holds isoext.serial "BOOT_IMAGE=/brvkern initrd=/brvinit console=ttyS0"
