@@ -253,6 +253,7 @@ void readlines(const QString &text, entrybuilder &menu)
 {
     static const QRegularExpression includeline = anycase(R"(^(?:configfile|source)\s+(\S.*))");
     static const QRegularExpression titleline = anycase(R"(^menuentry\s+(.+))");
+    static const QRegularExpression hiddenline = anycase(R"(^hiddenentry\s+(.+))");
     static const QRegularExpression initrdline = anycase(R"(^initrd(?:efi|16)?\s+(\S.*))");
     static const QRegularExpression kernelline = anycase(R"(^linux(?:efi|16)?\s+(\S+)\s*(.+)?)");
     static const QRegularExpression multibootline = anycase(R"(^multiboot2?\s+(\S+))");
@@ -274,6 +275,9 @@ void readlines(const QString &text, entrybuilder &menu)
             menu.multiboot(wordsof(multiboot.captured(1)).first());
         } else if (const QString title = titleof(titleline.match(line).captured(1)); !title.isEmpty()) {
             menu.title(title);
+        } else if (const QString hidden = titleof(hiddenline.match(line).captured(1)); !hidden.isEmpty()) {
+            menu.title(hidden);
+            menu.hide();
         } else if (const auto initrd = initrdline.match(line); initrd.hasMatch()) {
             menu.initrds(wordsof(initrd.captured(1)));
         } else if (const auto kernel = kernelline.match(line); kernel.hasMatch()) {

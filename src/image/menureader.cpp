@@ -226,7 +226,7 @@ void entrybuilder::title(const QString &label)
         common = current();
         clear();
     }
-    if (seen.kernel || (seen.title && (seen.options || hasinitrd())))
+    if (seen.kernel || seen.hidden || (seen.title && (seen.options || hasinitrd())))
         open();
     rename(label);
     seen.title = true;

@@ -898,9 +898,15 @@ private slots:
             "quiet\nlabel safe\n  menu hide\n  kernel /live/vmlinuz\n  append initrd=/live/initrd.img "
             "nomodeset\nlabel cd\n  menu label Boot the CD again\n  kernel isolinux.bin\n"
             "label dos\n  kernel /tools/dos.bss\nlabel pxe\n  kernel /tools/boot.0\nlabel menu\n"
-            "  kernel /tools/menu.com\n  append x\nlabel hd\n  MENU HIDE\n  localboot 0x80\n",
+            "  kernel /tools/menu.com\n  append x\nlabel hd\n  MENU HIDE\n  localboot 0x80\nlabel spare\n"
+            "  menu hide\nlabel last\n  kernel /live/vmlinuz\n  append initrd=/live/initrd.img last\n"
+            "== boot/grub/grub.cfg\nhiddenentry 'Shell' --hotkey s {\n  linux /live/vmlinuz init=/bin/sh\n}\n"
+            "menuentry 'GRUB' {\n  linux /live/vmlinuz grub\n}\n",
             "isolinux/isolinux.bin live/initrd.img live/vmlinuz tools/boot.0 tools/dos.bss tools/menu.com",
-            "live/vmlinuz|live/initrd.img|quiet // live|linux /live/vmlinuz|initrd=/live/initrd.img quiet");
+            "live/vmlinuz|live/initrd.img|quiet // live|linux /live/vmlinuz|initrd=/live/initrd.img quiet // "
+            "last|linux /live/vmlinuz|initrd=/live/initrd.img last // GRUB|linux "
+            "/live/vmlinuz|initrd=/brvinit "
+            "grub");
         row("a hidden entry first",
             "== isolinux/isolinux.cfg\nlabel hidden\n  menu hide\n  kernel /live/vmlinuz\n"
             "  append initrd=/live/initrd.img debug\nlabel live\n  kernel /live/vmlinuz\n"
