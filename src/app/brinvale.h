@@ -47,7 +47,8 @@ private:
 
     // initialisation.cpp
     void fillcatalogue(const QList<distroentry> &entries);
-    void applyoption(startoption option, const QString &value);
+    // What is wrong with the value, if anything; the rest of it is applied all the same.
+    QString applyoption(startoption option, const startpair &pair);
     void hidecustomcontrols();
 
     // progresspage.cpp

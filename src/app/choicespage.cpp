@@ -9,6 +9,8 @@
 
 #include <QFileDialog>
 
+#include <filesystem>
+
 void brinvale::on_distroselect_currentIndexChanged(int distroselectIndex)
 {
     dverselect->clear();
@@ -156,6 +158,24 @@ bool brinvale::checkchoices(const userchoices &choices)
     if (custom && !choices.initrdpath.trimmed().isEmpty() && missing(choices.initrdpath)) {
         return refuse(tr("Initrd file not found"),
                       tr("The specified initrd file %1 does not exist.").arg(choices.initrdpath));
+    }
+    // Copying from one of these would wait for ever, or never end.
+    const auto endless = [](const QString &path) {
+        std::error_code unreadable;
+        const auto kind = std::filesystem::status(QFile::encodeName(path).toStdString(), unreadable).type();
+        return !isurl(path) &&
+               (kind == std::filesystem::file_type::fifo || kind == std::filesystem::file_type::socket ||
+                kind == std::filesystem::file_type::character);
+    };
+    const QStringList files = image    ? QStringList{choices.imagepath}
+                              : custom ? QStringList{choices.kernelpath, choices.initrdpath}
+                                       : QStringList{};
+    for (const QString &path : files) {
+        if (endless(path)) {
+            return refuse(
+                tr("Not a file"),
+                tr("%1 is a pipe or a device, which cannot be read as a file. Choose a file.").arg(path));
+        }
     }
     return true;
 }

@@ -1,11 +1,14 @@
 // The window's first state: its lists, the tools it needs, and what the start options change.
 #include "app/brinvale.h"
 
+#include "app/messagebox.h"
 #include "app/tools.h"
 #include "catalogue/customver.h"
 #include "core/texts.h"
 #include "image/imagemenus.h"
 #include "system/tempfiles.h"
+
+#include <QFileInfo>
 
 #include <cstdio>
 
@@ -16,17 +19,48 @@ bool mentions(const QString &value, const char *word)
     return value.contains(word, Qt::CaseInsensitive);
 }
 
-void selectrow(QComboBox *list, const QString &text, Qt::MatchFlag how)
+bool selectrow(QComboBox *list, const QString &text, Qt::MatchFlag how)
 {
-    if (const int row = list->findText(text, how); row >= 0)
+    const int row = list->findText(text, how);
+    if (row >= 0)
         list->setCurrentIndex(row);
+    return row >= 0;
+}
+
+QStringList itemsof(const QComboBox *list, int firstrow)
+{
+    QStringList items;
+    for (int row = firstrow; row < list->count(); ++row)
+        items << list->itemText(row);
+    return items;
 }
 
 [[noreturn]] void printandquit(const QComboBox *list, int firstrow)
 {
-    for (int row = firstrow; row < list->count(); ++row)
-        std::puts(list->itemText(row).toLatin1());
+    for (const QString &item : itemsof(list, firstrow))
+        std::puts(item.toLatin1());
     quitprocess(EXIT_SUCCESS);
+}
+
+// The first sentence says what is wrong with the value, the second what the option takes instead.
+QString unknownvalue(const startpair &pair, const QString &instead)
+{
+    const QString wrong =
+        pair.value.isEmpty()
+            ? brinvale::tr("The start option %1 needs a value.").arg(pair.key)
+            : brinvale::tr("The start option %1 does not take the value \"%2\".").arg(pair.key, pair.value);
+    return wrong + ' ' + instead;
+}
+
+QString oneof(const startpair &pair, const QStringList &values)
+{
+    return unknownvalue(pair, brinvale::tr("Give one of these: %1.").arg(values.join(", ")));
+}
+
+// An empty text when the flag's value says yes or no.
+QString unclearflag(const startpair &pair)
+{
+    return answerof(pair.value) == answer::unclear ? oneof(pair, {"yes", "no"}) : QString();
 }
 
 } // namespace
@@ -47,13 +81,19 @@ bool brinvale::initmainwindow(const startoptions &options)
     tools = locatetools();
     typeselect->setCurrentText(usbdrivetype());
 
+    // Where nobody watches, a value that the program does not know ends the run before it begins. On
+    // a screen the box is seen, and the run waits for the user.
+    const bool unwatched = isunattended(options);
     bool showcustom = false;
     bool unattended = false;
-    for (const auto &[key, value] : options) {
-        const startoption option = meaningof(key);
-        applyoption(option, value);
-        showcustom |= option == startoption::showcustom && isyes(value);
-        unattended = option == startoption::autoinstall && isyes(value);
+    for (const startpair &pair : options) {
+        const startoption option = meaningof(pair.key);
+        if (const QString wrong = applyoption(option, pair); unwatched && !wrong.isEmpty()) {
+            showbox(QMessageBox::Warning, tr("Unknown start option value"), wrong);
+            break;
+        }
+        showcustom |= option == startoption::showcustom && isyes(pair.value);
+        unattended = option == startoption::autoinstall && isyes(pair.value);
         if (unattended)
             break;
     }
@@ -74,8 +114,9 @@ void brinvale::fillcatalogue(const QList<distroentry> &entries)
         distroselect->addItem(distro.name, QVariant::fromValue(distro));
 }
 
-void brinvale::applyoption(startoption option, const QString &value)
+QString brinvale::applyoption(startoption option, const startpair &pair)
 {
+    const QString &value = pair.value;
     switch (option) {
     case startoption::method:
         if (mentions(value, "distribution"))
@@ -84,12 +125,19 @@ void brinvale::applyoption(startoption option, const QString &value)
             radioFloppy->setChecked(true);
         else if (mentions(value, "custom"))
             radioManual->setChecked(true);
+        else
+            return oneof(pair, {"distribution", "diskimage", "custom"});
         break;
     case startoption::distribution:
-        selectrow(distroselect, value, Qt::MatchFixedString);
+        if (!selectrow(distroselect, value, Qt::MatchFixedString) || value.isEmpty())
+            return unknownvalue(pair, tr("The start option action=listdistros lists the values there are."));
         break;
     case startoption::version:
-        selectrow(dverselect, value, Qt::MatchContains);
+        if (!selectrow(dverselect, value, Qt::MatchContains) || value.isEmpty()) {
+            if (distroselect->currentText() == placeholdername())
+                return unknownvalue(pair, tr("Put it after the start option distribution."));
+            return oneof(pair, itemsof(dverselect, 0));
+        }
         break;
     case startoption::isofile:
     case startoption::imgfile:
@@ -103,20 +151,34 @@ void brinvale::applyoption(startoption option, const QString &value)
     case startoption::initrdfile:
         InitrdPath->setText(value);
         break;
-    case startoption::cfgfile:
-        OptionEnter->setText(cfgfileoptions(value));
+    case startoption::cfgfile: {
+        // Reading a pipe or a device would wait for ever, or never end.
+        const bool readable = QFileInfo(value).isFile();
+        OptionEnter->setText(readable ? cfgfileoptions(value) : QString());
+        const QString instead = tr("Give the path of a boot configuration file.");
+        if (value.isEmpty())
+            return unknownvalue(pair, instead);
+        if (!readable)
+            return tr("Could not read the file %1 of the start option %2.").arg(value, pair.key) + ' ' +
+                   instead;
         break;
+    }
     case startoption::kernelopts:
         OptionEnter->setText(value);
         break;
-    case startoption::installtype:
-        typeselect->setCurrentText(mentions(value, "Hard") || mentions(value, "HDD") ? harddisktype()
-                                                                                     : usbdrivetype());
+    case startoption::installtype: {
+        const bool harddisk = mentions(value, "Hard") || mentions(value, "HDD");
+        typeselect->setCurrentText(harddisk ? harddisktype() : usbdrivetype());
+        if (!harddisk && !mentions(value, "USB"))
+            return oneof(pair, {"usb", "hdd"});
         break;
+    }
     case startoption::targetdrive:
         if (driveselect->findText(value, Qt::MatchFixedString) < 0)
             driveselect->addItem(value);
         selectrow(driveselect, value, Qt::MatchFixedString);
+        if (value.isEmpty())
+            return unknownvalue(pair, tr("Give a partition, such as /dev/sdb1."));
         break;
     case startoption::nodistro:
         if (isyes(value)) {
@@ -124,41 +186,48 @@ void brinvale::applyoption(startoption option, const QString &value)
             setactive({radioDistro, distroselect, dverselect}, false);
             intromessage->setGeometry(intromessage->geometry().adjusted(0, -freedheight, 0, 0));
         }
-        break;
+        return unclearflag(pair);
     case startoption::message:
         intromessage->setText(value);
         break;
     case startoption::persistentspace: {
         bool isnumber = false;
-        if (const int megabytes = value.toInt(&isnumber); isnumber)
+        const int megabytes = value.toInt(&isnumber);
+        if (isnumber)
             persistencevalue->setValue(megabytes);
+        if (!isnumber || megabytes < 0 || megabytes > persistencevalue->maximum()) {
+            return unknownvalue(
+                pair, tr("Give a whole number of MB from 0 to %1.").arg(persistencevalue->maximum()));
+        }
         break;
     }
     case startoption::testingdownload:
         flags.testingdownload |= isyes(value);
         flags.exitoncompletion |= isyes(value);
-        break;
+        return unclearflag(pair);
     case startoption::exitoncompletion:
         flags.exitoncompletion |= isyes(value);
-        break;
+        return unclearflag(pair);
     case startoption::skipextraction:
         flags.skipextraction |= isyes(value);
-        break;
+        return unclearflag(pair);
     case startoption::autoinstall:
         // Nobody is there to answer a question. A full drive still ends the run as a failure.
         if (isyes(value))
             flags.exitoncompletion = flags.overwriteall = flags.ignoreoutofspace = true;
-        break;
+        return unclearflag(pair);
     case startoption::action:
         if (mentions(value, "listdistros"))
             printandquit(distroselect, iscustomver() ? 0 : 1);
         if (mentions(value, "listversions"))
             printandquit(dverselect, 0);
-        break;
+        return oneof(pair, {"listdistros", "listversions"});
     case startoption::showcustom:
+        return unclearflag(pair);
     case startoption::unknown:
         break;
     }
+    return {};
 }
 
 void brinvale::hidecustomcontrols()

@@ -72,11 +72,18 @@ bool isyes(const QString &value)
     return value.contains('y', Qt::CaseInsensitive);
 }
 
+answer answerof(const QString &value)
+{
+    if (isyes(value))
+        return answer::yes;
+    return value.contains('n', Qt::CaseInsensitive) ? answer::no : answer::unclear;
+}
+
 bool isunattended(const startoptions &options)
 {
     return std::ranges::any_of(options, [](const startpair &pair) {
         const startoption option = meaningof(pair.key);
-        return option == action || (option == autoinstall && isyes(pair.value));
+        return option == action || (option == autoinstall && answerof(pair.value) != answer::no);
     });
 }
 

@@ -20,7 +20,13 @@ QString firstvalue(const startoptions &options, const QString &word);
 
 bool isyes(const QString &value);
 
+// A flag's value holds a "y" for yes or an "n" for no. Where neither is meant, a run that nobody
+// watches must not guess.
+enum class answer { yes, no, unclear };
+answer answerof(const QString &value);
+
 // Whether the options leave the user nothing to do: they start the run at once, or ask for a listing.
+// An autoinstall that does not clearly say no counts, so that its value is checked where nobody waits.
 bool isunattended(const startoptions &options);
 
 enum class startoption {

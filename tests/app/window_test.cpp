@@ -136,6 +136,18 @@ private slots:
         QCOMPARE(unattended, arguments.contains("autoinstall=yes"));
     }
 
+    // On a screen the box is seen, and the run waits for the user instead of taking a guess.
+    void anunknownvaluestopsanunattendedstart()
+    {
+        start("installtype=hd,targetdrive=/dev/sdz1");
+        QVERIFY(boxes.isEmpty());
+        start("installtype=hd,targetdrive=/dev/sdz1,autoinstall=yes");
+        QCOMPARE(boxes,
+                 QStringList{"Unknown start option value | The start option installtype does not take the "
+                             "value \"hd\". Give one of these: usb, hdd."});
+        QVERIFY(!unattended && shown("driveselect") != "/dev/sdz1");
+    }
+
     void optionsthatchangethepage()
     {
         start("showcustom=true");

@@ -113,33 +113,23 @@ fatisclean() {
     fsck.vfat -n "$device" >/tmp/fsck || fail "$(cat /tmp/fsck)"
 }
 
-# boot NAME [SECONDS]: starts a machine from that disk alone, until it prints the marker to NAME.serial.
+# boot NAME [SECONDS]: starts a machine from that disk alone, until it prints the marker to NAME.serial
+# (status 0), ends by itself (2: it powered off, restarted or broke down) or runs out of time (1). Unless
+# it printed the marker, NAME.screen then holds the text on its screen. Sets $ranfor to its seconds.
 boot() {
     local status=0 machine
     attach "$1"
     : >"$1.serial"
-    qemu-system-x86_64 "${attached[@]}" -m 512 -vga std -snapshot -serial "file:$1.serial" \
-        -monitor "unix:$1.monitor,server,nowait" 2>"$1.errors" &
+    rm -f "$1.screen"
+    qemu-system-x86_64 "${attached[@]}" -m 512 -vga std -snapshot -no-shutdown -serial "file:$1.serial" \
+        -qmp "unix:$1.qmp,server,nowait" 2>"$1.errors" &
     machine=$!
-    waituntil "${2:-240}" grep -aq "$marker.* END" "$1.serial" || status=1
-    [ $status = 0 ] || screenof "$1" >"$1.screen"
+    # shellcheck disable=SC2034 # for the caller
+    ranfor=$(python3 "$BRINVALE_PROJECT/tests/support/watchmachine.py" "$1" "${2:-240}" $machine "$marker.* END") ||
+        status=$?
     kill $machine 2>/dev/null || true
     wait $machine || true
     return $status
-}
-
-# screenof NAME: the text on the screen of a machine that is being booted.
-screenof() {
-    python3 - "$1" <<'PYTHON'
-import socket, sys, time
-with socket.socket(socket.AF_UNIX) as monitor:
-    monitor.connect(sys.argv[1] + ".monitor")
-    monitor.sendall(b'pmemsave 0xb8000 4000 "%s.vga"\n' % sys.argv[1].encode())
-    time.sleep(1)
-text = open(sys.argv[1] + ".vga", "rb").read()[::2].decode("cp437")
-lines = (text[at:at + 80].rstrip(" \0") for at in range(0, len(text), 80))
-print("\n".join(line for line in lines if line and line.isprintable()))
-PYTHON
 }
 
 boots() {

@@ -136,6 +136,37 @@ ends success targetdrive=/dev/sdb1 imgfile=marker.img
 says "7z not found."
 mv 7z /usr/bin
 
+# Nor does a run that nobody watches wait on a value that it does not know: it ends at once, and says
+# what the option takes. A pipe is never read, as that would wait for ever too.
+mkfifo pipe
+before=$(treeof $drive)
+while IFS='|' read -r options text; do
+    read -ra options <<<"$options"
+    errors=$PWD/errors
+    status=0
+    line=$(timeout 30 "$BRINVALE_PROGRAM" targetdrive=/dev/sdb1 imgfile=marker.img "${options[@]}" 2>"$errors") ||
+        status=$?
+    same "exitstatus:installfailed, 1" "$line, $status"
+    says "$text"
+done <<'ROWS'
+action=bogus|The start option action does not take the value "bogus". Give one of these: listdistros, listversions.
+action=|The start option action needs a value. Give one of these: listdistros, listversions.
+autoinstall=|The start option autoinstall needs a value. Give one of these: yes, no.
+autoinstall=true|The start option autoinstall does not take the value "true". Give one of these: yes, no.
+skipextraction=1 autoinstall=yes|Give one of these: yes, no.
+method=image autoinstall=yes|Give one of these: distribution, diskimage, custom.
+installtype=hd autoinstall=yes|Give one of these: usb, hdd.
+targetdrive= autoinstall=yes|The start option targetdrive needs a value. Give a partition, such as /dev/sdb1.
+persistentspace=1G autoinstall=yes|Give a whole number of MB from 0 to 9999.
+distribution=Debain autoinstall=yes|The start option action=listdistros lists the values there are.
+version=12 autoinstall=yes|Put it after the start option distribution.
+distribution=Debian version=13 autoinstall=yes|Give one of these: Stable_NetInstall,
+imgfile=pipe autoinstall=yes|pipe is a pipe or a device, which cannot be read as a file. Choose a file.
+method=custom kernelfile=/dev/zero autoinstall=yes|/dev/zero is a pipe or a device
+cfgfile=pipe autoinstall=yes|Could not read the file pipe of the start option cfgfile. Give the path of a boot configuration file.
+ROWS
+same "$before" "$(treeof $drive)"
+
 # brokentool PATH OPTION...: with that tool failing, the run fails in the tool's own words.
 brokentool() {
     mv "$1" "$1.real"
