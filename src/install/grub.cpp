@@ -2,6 +2,7 @@
 
 #include "core/texts.h"
 #include "install/grubtext.h"
+#include "install/marker.h"
 #include "system/files.h"
 #include "system/mounts.h"
 
@@ -101,6 +102,8 @@ outcome applyedits(const QList<menuedit> &edits)
 
 outcome checkgrubtarget(const targetinfo &target)
 {
+    if (auto done = checkunmarked(); !done)
+        return done;
     if (!QFileInfo(grubdir).isDir())
         return failure(uitext::tr("This computer does not start with GRUB: %1 does not exist.").arg(grubdir));
     if (grub2rootname(target.targetdevice).isEmpty()) {

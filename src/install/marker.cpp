@@ -3,6 +3,7 @@
 #include "core/texts.h"
 #include "system/files.h"
 
+#include <QDir>
 #include <QSettings>
 
 #include <algorithm>
@@ -12,9 +13,26 @@ namespace {
 
 constexpr auto locationkey = "Location";
 
+// The settings' system scope follows XDG_CONFIG_DIRS, which a desktop session sets and sudo may pass on,
+// so the mark has a place of its own. Earlier versions left it in the first folder of that list.
+QStringList markerplaces()
+{
+    QStringList places;
+    const QStringList folders = QStringList("/etc/xdg") + qEnvironmentVariable("XDG_CONFIG_DIRS").split(':');
+    for (const QString &folder : folders) {
+        const QString place = QDir::cleanPath(folder + '/' + productname + ".conf");
+        if (QDir::isAbsolutePath(folder) && !places.contains(place))
+            places << place;
+    }
+    return places;
+}
+
 class systemsettings : public QSettings {
 public:
-    systemsettings() : QSettings(QSettings::SystemScope, productname) {}
+    explicit systemsettings(const QString &place = markerplaces().first())
+        : QSettings(place, QSettings::IniFormat)
+    {
+    }
 
     outcome save()
     {
@@ -22,6 +40,14 @@ public:
         return status() == QSettings::AccessError ? cannotwrite(fileName(), {}) : outcome{};
     }
 };
+
+// Those of the places that hold the mark.
+QStringList markedplaces()
+{
+    QStringList marked = markerplaces();
+    marked.removeIf([](const QString &place) { return !systemsettings(place).contains(locationkey); });
+    return marked;
+}
 
 bool holdsbootfiles()
 {
@@ -33,12 +59,13 @@ bool holdsbootfiles()
 
 QString markerfile()
 {
-    return systemsettings().fileName();
+    const QStringList marked = markedplaces();
+    return marked.isEmpty() ? markerplaces().first() : marked.join(", ");
 }
 
 bool markerexists()
 {
-    return systemsettings().contains(locationkey);
+    return !markedplaces().isEmpty();
 }
 
 outcome writemarker()
@@ -52,11 +79,15 @@ outcome writemarker()
 
 outcome clearmarker()
 {
-    systemsettings settings;
-    settings.clear();
-    if (auto done = settings.save(); !done)
-        return done;
-    return removepath(settings.fileName());
+    for (const QString &place : markedplaces()) {
+        systemsettings settings(place);
+        settings.clear();
+        if (auto done = settings.save(); !done)
+            return done;
+        if (auto done = removepath(place); !done)
+            return done;
+    }
+    return {};
 }
 
 outcome listownfile(const QString &path)
@@ -77,6 +108,17 @@ outcome listownfile(const QString &path)
 bool bootholdsours()
 {
     return holdsbootfiles() || pathexists(systemboot + filelistname);
+}
+
+outcome checkunmarked()
+{
+    if (!bootholdsours() || markerexists())
+        return {};
+    const QString place = markerplaces().first();
+    return failure(uitext::tr("/boot holds the files of an earlier installation of %1, but the file %2 that "
+                              "marks it is missing. To remove that installation first, write the two lines "
+                              "\"[General]\" and \"Location=/\" into %2, and start %1 again.")
+                       .arg(productname, place));
 }
 
 outcome clearidlemarker(const targetinfo &target)

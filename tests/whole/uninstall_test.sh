@@ -8,6 +8,8 @@ printf 'set timeout=5\r\n# caf\351\nmenuentry "The system" {\n}' | put /boot/efi
 chmod 400 /boot/efi/grub.cfg
 put /boot/grub/menu.lst <<<$'hiddenmenu\ntimeout 3\ntitle The system'
 ln -s ../efi/grub.cfg /boot/grub/grub.cfg
+mkdir /etc/xdg/xdg-ubuntu
+desktop=/etc/xdg/xdg-ubuntu:/etc/xdg
 
 machine() {
     ls -A /
@@ -21,6 +23,10 @@ answer() {
     press "Brinvale Uninstaller" "$1"
     [ $# = 1 ] || press "$2" Return
     wait $!
+}
+# withdirs DIRS COMMAND...: runs the command with XDG_CONFIG_DIRS set to DIRS, or unset when that is empty.
+withdirs() {
+    if [ -n "$1" ]; then XDG_CONFIG_DIRS=$1 "${@:2}"; else "${@:2}"; fi
 }
 startdisplay
 
@@ -36,6 +42,31 @@ says "Brinvale is currently installed."
 answer Escape
 same "$installed" "$(machine)"
 answer Return "Uninstallation Complete"
+same "$before" "$(machine)"
+
+# The mark has one place, whatever XDG_CONFIG_DIRS says, which a desktop session sets and "sudo -E"
+# passes on. Afterwards the program starts as usual.
+for installwith in "" $desktop; do
+    for removewith in "" $desktop; do
+        withdirs "$installwith" ends success installtype=hdd isofile=live.iso
+        withdirs "$removewith" answer Return "Uninstallation Complete"
+        same "$before" "$(machine)"
+        for startwith in "" $desktop; do
+            QT_QPA_PLATFORM=offscreen withdirs "$startwith" "$BRINVALE_PROGRAM" action=listdistros >listed
+            holds listed Debian
+        done
+    done
+done
+
+# One that an earlier version left in the first folder of XDG_CONFIG_DIRS is still found. Where none is
+# found, the files of that installation are not written over.
+ends success installtype=hdd isofile=live.iso
+mv /etc/xdg/Brinvale.conf /etc/xdg/xdg-ubuntu/
+installed=$(machine)
+QT_QPA_PLATFORM=offscreen ends installfailed installtype=hdd isofile=live.iso
+says "/boot holds the files of an earlier installation of Brinvale, but the file /etc/xdg/Brinvale.conf"
+same "$installed" "$(machine)"
+withdirs $desktop answer Return "Uninstallation Complete"
 same "$before" "$(machine)"
 
 # A run that fails after it has put files on the disk can be removed as well.
@@ -150,3 +181,4 @@ says "/boot lies on /dev/mapper/vg-boot"
 same grub "$(ls -A /boot)"
 umount /boot
 same "$before" "$(machine)"
+
