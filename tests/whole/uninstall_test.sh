@@ -69,6 +69,29 @@ same "$installed" "$(machine)"
 withdirs $desktop answer Return "Uninstallation Complete"
 same "$before" "$(machine)"
 
+# The names of the system's kernels, initrds and the files beside them stay the system's, though the
+# image brings them and the system installs that kernel only afterwards.
+livetree kernels
+version=6.1.0-21-amd64
+kernelfiles=(boot/{vmlinuz,initrd.img,config,System.map}-"$version" boot/initramfs-linux-fallback.img
+    boot/intel-ucode.img initrd.img vmlinuz.old)
+for name in "${kernelfiles[@]}" boot/loader/entries/k.conf; do put "kernels/$name" <<<theirs; done
+makeiso kernels
+ends success installtype=hdd isofile=kernels.iso
+# As the kernel's package and the initrd tools write them: anew beside, then renamed into place.
+for name in "${kernelfiles[@]}" boot/loader/entries/k.conf; do
+    put "/$name.new" <<<"the system's $name"
+    mv "/$name.new" "/$name"
+done
+# An earlier version may have listed them.
+printf '%s\n' "${kernelfiles[@]}" >>/boot/brvfilel.txt
+systemfiles=("${kernelfiles[@]/#//}" /boot/loader)
+updated=$(treeof "${systemfiles[@]}")
+answer Return "Uninstallation Complete"
+same "$updated" "$(treeof "${systemfiles[@]}")"
+rm -r "${systemfiles[@]}"
+same "$before" "$(machine)"
+
 # A run that fails after it has put files on the disk can be removed as well.
 ends installfailed installtype=hdd "isofile=$BRINVALE_KIT/usr/lib/memtest86+/memtest86+x64.iso"
 says "No entry of the boot menu has its kernel on /dev/sda2."
