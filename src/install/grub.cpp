@@ -106,10 +106,16 @@ outcome checkgrubtarget(const targetinfo &target)
         return done;
     if (!QFileInfo(grubdir).isDir())
         return failure(uitext::tr("This computer does not start with GRUB: %1 does not exist.").arg(grubdir));
-    if (grub2rootname(target.targetdevice).isEmpty()) {
-        return failure(uitext::tr("/boot lies on %1, which is not a plain disk partition. LVM, RAID and "
-                                  "encrypted volumes are not supported.")
-                           .arg(target.targetdevice));
+
+    // GRUB starts the kernel from /boot's partition, and the live system looks for its files on "/".
+    const QString rootdevice = deviceofmount("/");
+    for (const auto &[folder, device] : {std::pair<QString, QString>("/boot", target.targetdevice),
+                                         std::pair<QString, QString>("/", rootdevice)}) {
+        if (grub2rootname(device).isEmpty()) {
+            return failure(uitext::tr("%1 lies on %2, which is not a plain disk partition. LVM, RAID and "
+                                      "encrypted volumes are not supported.")
+                               .arg(folder, device));
+        }
     }
     return {};
 }

@@ -205,3 +205,25 @@ same grub "$(ls -A /boot)"
 umount /boot
 same "$before" "$(machine)"
 
+# Nor where the live system's files would lie on a volume that GRUB cannot read, beside a plain /boot.
+touch /dev/mapper/vg-root
+mkdir /lvm
+mount -t tmpfs /dev/mapper/vg-root /lvm
+mkdir /lvm/boot
+mount -t tmpfs /dev/sda1 /lvm/boot
+cp -a /boot/. /lvm/boot
+for path in /usr /etc /dev /proc /sys /tmp /run /scratch "${BRINVALE_PROGRAM%/*}"; do
+    mkdir -p "/lvm$path"
+    mount --bind "$path" "/lvm$path"
+done
+cp -a /bin /sbin /lib /lib64 /lvm
+printf '#!/bin/sh\nexec env QT_QPA_PLATFORM=offscreen chroot /lvm %s "$@"\n' "$BRINVALE_PROGRAM" | install /dev/fd/0 inlvm
+onlvm=$(treeof /lvm/boot)
+BRINVALE_PROGRAM=$PWD/inlvm ends installfailed installtype=hdd isofile=/scratch/live.iso
+says "/ lies on /dev/mapper/vg-root, which is not a plain disk partition."
+same "$onlvm" "$(treeof /lvm/boot)"
+absent /lvm/casper
+# The mounts that the program used may stay busy for a moment after it has ended.
+waituntil 30 umount -R /lvm 2>/dev/null || fail "/lvm stays busy"
+rmdir /lvm
+same "$before" "$(machine)"
