@@ -67,12 +67,10 @@ QByteArray entriesfor(const grubformat &format, const targetinfo &target, defaul
 result<menuedit> prepareedit(const grubformat &format, const QByteArray &entries)
 {
     const QString path = format.path;
-    const bool exists = pathexists(path);
-    const auto old = exists ? readfile(path) : result(QByteArray());
+    const auto old = readfile(path);
     if (!old)
         return outcome(old);
-    outcome done =
-        exists ? replacefile(backupof(path), old.value, modeof(path)) : removepathsync(backupof(path));
+    outcome done = replacefile(backupof(path), old.value, modeof(path));
     if (done)
         done = replacefile(recordof(path), entries);
     if (!done)
@@ -98,6 +96,35 @@ outcome applyedits(const QList<menuedit> &edits)
     return {};
 }
 
+// The menu files to add entries to, each of which can be replaced along with its backup and record.
+result<QList<const grubformat *>> findmenus()
+{
+    // GRUB 2 reads only its own file, so entries in the other would never show.
+    const QFileInfo grub2(grub2format.path);
+    const QFileInfo leading = grub2.exists() || grub2.isSymLink() ? grub2 : QFileInfo(grub1format.path);
+    if (leading.isSymLink() && !leading.exists()) {
+        return failure(uitext::tr("The GRUB menu %1 is a link to %2, which does not exist. Mount the file "
+                                  "system that holds it, and start the installation again.")
+                           .arg(leading.filePath(), leading.symLinkTarget()));
+    }
+    if (!leading.exists()) {
+        return failure(uitext::tr("There is no GRUB menu to add the entries to: neither %1 nor %2 exists.")
+                           .arg(grub2format.path, grub1format.path));
+    }
+
+    QList<const grubformat *> menus;
+    for (const grubformat *format : {&grub2format, &grub1format}) {
+        if (!QFile::exists(format->path))
+            continue;
+        for (const QString &path : {QString(format->path), backupof(format->path), recordof(format->path)}) {
+            if (auto done = checkreplaceable(path); !done)
+                return done;
+        }
+        menus << format;
+    }
+    return menus;
+}
+
 } // namespace
 
 outcome checkgrubtarget(const targetinfo &target)
@@ -117,7 +144,7 @@ outcome checkgrubtarget(const targetinfo &target)
                                .arg(folder, device));
         }
     }
-    return {};
+    return findmenus();
 }
 
 outcome installgrubentry(frontend &ui, const targetinfo &target, const defaultentry &entry,
@@ -129,22 +156,21 @@ outcome installgrubentry(frontend &ui, const targetinfo &target, const defaulten
             return done;
     }
 
+    // The menus may have changed while the image was extracted.
+    const auto menus = findmenus();
+    if (!menus)
+        return menus;
     QList<menuedit> edits;
-    const auto add = [&](const grubformat &format, const QString &status) -> outcome {
+    for (const grubformat *format : menus.value) {
+        const QString status = format == &grub2format ? uitext::tr("Configuring grub2 on %1")
+                                                      : uitext::tr("Configuring grub on %1");
         ui.say(richtext(status, target.targetdevice));
-        const auto edit = prepareedit(format, entriesfor(format, target, entry, extraentries));
-        if (edit)
-            edits << edit.value;
-        return edit;
-    };
-    const bool hasgrub2 = QFile::exists(grub2format.path);
-    outcome done;
-    if (hasgrub2)
-        done = add(grub2format, uitext::tr("Configuring grub2 on %1"));
-    if (done && (!hasgrub2 || QFile::exists(grub1format.path)))
-        done = add(grub1format, uitext::tr("Configuring grub on %1"));
-
-    return done ? applyedits(edits) : done;
+        const auto edit = prepareedit(*format, entriesfor(*format, target, entry, extraentries));
+        if (!edit)
+            return edit;
+        edits << edit.value;
+    }
+    return applyedits(edits);
 }
 
 QString backupof(const QString &path)

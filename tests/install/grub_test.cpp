@@ -160,12 +160,11 @@ private slots:
         QCOMPARE(treeof("/boot/grub"), QStringList{"menu.lst"});
     }
 
-    void amenuofourownmakingisremoved()
+    void nomenutoaddto()
     {
-        VERIFY_DONE(install());
-        QCOMPARE(contentsof(menulst), "\n\n\n" + legacyentries);
-        VERIFY_DONE(uninstall());
-        QCOMPARE(treeof("/boot/grub"), QStringList());
+        put(menulst + ".bak", "the user's own");
+        QCOMPARE(install().kind, ending::failed);
+        QCOMPARE(treeof("/boot/grub"), QStringList{"menu.lst.bak"});
     }
 
     void aseparatebootpartition()

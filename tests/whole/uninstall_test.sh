@@ -205,6 +205,27 @@ same grub "$(ls -A /boot)"
 umount /boot
 same "$before" "$(machine)"
 
+# Nor where GRUB reads no menu that could take them, or one that cannot be replaced.
+refused() {
+    ends installfailed installtype=hdd isofile=live.iso
+    absent /casper /boot/brvkern /etc/xdg/Brinvale.conf
+    says "$1"
+}
+cp /boot/efi/grub.cfg efi.cfg
+mount -t tmpfs efi /boot/efi
+refused "The GRUB menu /boot/grub/grub.cfg is a link to /boot/efi/grub.cfg, which does not exist."
+cp -p efi.cfg /boot/efi/grub.cfg
+mount -o remount,ro /boot/efi
+refused "Could not write /boot/grub/grub.cfg."
+umount /boot/efi
+chattr +i /boot/grub/menu.lst
+refused "Could not write /boot/grub/menu.lst."
+chattr -i /boot/grub/menu.lst
+mount -t tmpfs grub /boot/grub
+refused "There is no GRUB menu to add the entries to: neither /boot/grub/grub.cfg nor"
+umount /boot/grub
+same "$before" "$(machine)"
+
 # Nor where the live system's files would lie on a volume that GRUB cannot read, beside a plain /boot.
 touch /dev/mapper/vg-root
 mkdir /lvm
