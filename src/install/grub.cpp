@@ -175,7 +175,8 @@ outcome installgrubentry(frontend &ui, const targetinfo &target, const defaulten
 
 QString backupof(const QString &path)
 {
-    return path + ".bak";
+    // A name of our own: GRUB's users keep their own backups as ".bak".
+    return path + ".brvbak";
 }
 
 QString recordof(const QString &path)
@@ -186,8 +187,11 @@ QString recordof(const QString &path)
 outcome restoremenu(const grubformat &format)
 {
     const QString path = format.path;
+    // Earlier versions kept their backup as ".bak": a record without a backup of ours is theirs.
+    const QString backupname =
+        pathexists(recordof(path)) && !pathexists(backupof(path)) ? path + ".bak" : backupof(path);
     const auto live = readifthere(path);
-    const auto backup = readifthere(backupof(path));
+    const auto backup = readifthere(backupname);
     const auto written = readifthere(recordof(path));
     for (const outcome &read : {outcome(live), outcome(backup), outcome(written)}) {
         if (!read)
@@ -197,12 +201,12 @@ outcome restoremenu(const grubformat &format)
     // The backup returns only over the very text that we wrote: it may name kernels that are gone.
     outcome done;
     if (!written.value.isEmpty() && live.value == format.prepare(backup.value) + written.value)
-        done = pathexists(backupof(path)) ? replacemenufile(path, backup.value) : removepath(path);
+        done = pathexists(backupname) ? replacemenufile(path, backup.value) : removepath(path);
     else if (const QByteArray rest = withoutentries(format, live.value, written.value); rest != live.value)
         done = replacemenufile(path, rest);
 
     // Without a record, a backup may be somebody else's.
     if (done && !written.value.isEmpty())
-        done = removepath(backupof(path));
+        done = removepath(backupname);
     return done ? removepath(recordof(path)) : done;
 }

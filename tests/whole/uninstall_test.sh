@@ -8,6 +8,10 @@ printf 'set timeout=5\r\n# caf\351\nmenuentry "The system" {\n}' | put /boot/efi
 chmod 400 /boot/efi/grub.cfg
 put /boot/grub/menu.lst <<<$'hiddenmenu\ntimeout 3\ntitle The system'
 ln -s ../efi/grub.cfg /boot/grub/grub.cfg
+# The user's own backups, which are no business of ours.
+printf 'my own\r\n\0' | put /boot/grub/grub.cfg.bak
+put /boot/grub/menu.lst.bak <<<"my own"
+ownbackups=$(md5sum /boot/grub/*.bak)
 mkdir /etc/xdg/xdg-ubuntu
 desktop=/etc/xdg/xdg-ubuntu:/etc/xdg
 
@@ -35,6 +39,7 @@ holds /boot/grub/menu.lst "title Brinvale"
 test -s /boot/casper-rw
 holds /boot/efi/grub.cfg 'menuentry "Brinvale"'
 test -f /casper/vmlinuz
+same "$ownbackups" "$(md5sum /boot/grub/*.bak)"
 installed=$(machine)
 
 QT_QPA_PLATFORM=offscreen ends installfailed installtype=hdd isofile=live.iso
@@ -67,6 +72,17 @@ QT_QPA_PLATFORM=offscreen ends installfailed installtype=hdd isofile=live.iso
 says "/boot holds the files of an earlier installation of Brinvale, but the file /etc/xdg/Brinvale.conf"
 same "$installed" "$(machine)"
 withdirs $desktop answer Return "Uninstallation Complete"
+same "$before" "$(machine)"
+
+# Its backups had GRUB's usual names.
+menus=$(treeof /boot/grub/menu.lst /boot/efi)
+ends success installtype=hdd isofile=live.iso
+for menu in /boot/grub/{grub.cfg,menu.lst}; do mv "$menu.brvbak" "$menu.bak"; done
+answer Return "Uninstallation Complete"
+same "$menus" "$(treeof /boot/grub/menu.lst /boot/efi)"
+absent /boot/grub/*.bak
+printf 'my own\r\n\0' | put /boot/grub/grub.cfg.bak
+put /boot/grub/menu.lst.bak <<<"my own"
 same "$before" "$(machine)"
 
 # The names of the system's kernels, initrds and the files beside them stay the system's, though the
