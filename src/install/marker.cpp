@@ -13,12 +13,17 @@ namespace {
 
 constexpr auto locationkey = "Location";
 
+constexpr auto markerfolder = "/etc/xdg";
+
 // The settings' system scope follows XDG_CONFIG_DIRS, which a desktop session sets and sudo may pass on,
-// so the mark has a place of its own. Earlier versions left it in the first folder of that list.
+// so the mark has a place of its own, the first here. Earlier versions left it in the first folder of that
+// list, which a desktop session puts in /etc/xdg, and a later start may well have another list or none.
 QStringList markerplaces()
 {
+    QStringList folders = QStringList(markerfolder) + qEnvironmentVariable("XDG_CONFIG_DIRS").split(':');
+    for (const QString &session : QDir(markerfolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        folders << QString(markerfolder) + '/' + session;
     QStringList places;
-    const QStringList folders = QStringList("/etc/xdg") + qEnvironmentVariable("XDG_CONFIG_DIRS").split(':');
     for (const QString &folder : folders) {
         const QString place = QDir::cleanPath(folder + '/' + productname + ".conf");
         if (QDir::isAbsolutePath(folder) && !places.contains(place))
@@ -45,7 +50,9 @@ public:
 QStringList markedplaces()
 {
     QStringList marked = markerplaces();
-    marked.removeIf([](const QString &place) { return !systemsettings(place).contains(locationkey); });
+    marked.removeIf([](const QString &place) {
+        return !QFile::exists(place) || !systemsettings(place).contains(locationkey);
+    });
     return marked;
 }
 

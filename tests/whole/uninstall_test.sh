@@ -63,15 +63,25 @@ for installwith in "" $desktop; do
     done
 done
 
-# One that an earlier version left in the first folder of XDG_CONFIG_DIRS is still found. Where none is
-# found, the files of that installation are not written over.
+# One that an earlier version left in the first folder of XDG_CONFIG_DIRS is still found, whether that
+# is set or not.
+for removewith in "" $desktop; do
+    ends success installtype=hdd isofile=live.iso
+    mv /etc/xdg/Brinvale.conf /etc/xdg/xdg-ubuntu/
+    withdirs "$removewith" answer Return "Uninstallation Complete"
+    same "$before" "$(machine)"
+done
+
+# Where there is none, the files of that installation are not written over, and the sentence says how
+# to remove them.
 ends success installtype=hdd isofile=live.iso
-mv /etc/xdg/Brinvale.conf /etc/xdg/xdg-ubuntu/
+rm /etc/xdg/Brinvale.conf
 installed=$(machine)
 QT_QPA_PLATFORM=offscreen ends installfailed installtype=hdd isofile=live.iso
 says "/boot holds the files of an earlier installation of Brinvale, but the file /etc/xdg/Brinvale.conf"
 same "$installed" "$(machine)"
-withdirs $desktop answer Return "Uninstallation Complete"
+printf '%s\n' "[General]" "Location=/" >/etc/xdg/Brinvale.conf
+answer Return "Uninstallation Complete"
 same "$before" "$(machine)"
 
 # Its backups had GRUB's usual names.
