@@ -9,9 +9,9 @@
 
 namespace {
 
-const QStringList systemnames{"bin",     "dev",    "etc",   "home", "lib", "lib32", "lib64",
-                              "libexec", "libx32", "media", "mnt",  "opt", "proc",  "root",
-                              "run",     "sbin",   "srv",   "sys",  "tmp", "usr",   "var"};
+const QStringList systemnames{"bin",     "dev",    "efi",   "etc", "home", "lib",  "lib32", "lib64",
+                              "libexec", "libx32", "media", "mnt", "opt",  "proc", "root",  "run",
+                              "sbin",    "srv",    "sys",   "tmp", "usr",  "var"};
 constexpr auto grubfiles = "boot/grub";
 
 QString realpathof(const QString &directory)
@@ -127,10 +127,18 @@ bool placerule::isreserved(const folder &parent, const QString &name) const
     if (!harddisk)
         return false;
 
-    // grub-mkconfig would make such a file one of the system's kernels, or load it before every one of
-    // their initrds.
+    // The names that the system's kernel packages and initrd tools write there, and that grub-mkconfig
+    // looks for. Such a file of ours would become one of the system's kernels, initrds or microcode, and
+    // one that the system writes later, over ours, would be removed with ours.
     static const QRegularExpression kernel(
-        R"(^((vmlinuz|vmlinux|kernel)-|(intel|amd)-uc(ode)?\.img$|(early_ucode|microcode)\.cpio$))");
+        R"(^\.?(vmlinu[xz]|kernel|[zu]?Image|initrd(\.img)?|initramfs|config|System\.map|symvers|abi|)"
+        R"(retpoline|sysctl\.conf)-|^(vmlinu[xz]|initrd(\.img)?)(\.old)?$|-uc(ode)?\.img$|)"
+        R"(^(early_ucode|microcode)\.cpio$|^memtest86\+)");
+    // Beside GRUB's folders, which the last test below covers, those of EFI and of the boot loader
+    // entries. FAT, where they often lie, knows no case.
+    static const QRegularExpression bootfolder(R"(^(efi|loader)$)",
+                                               QRegularExpression::CaseInsensitiveOption);
     return (inroot && systemnames.contains(name)) || ((inroot || inbootdir) && name.contains(kernel)) ||
+           (inbootdir && name.contains(bootfolder)) ||
            (parent.realpath + '/' + name).mid(root.size()).contains(grubfiles);
 }

@@ -1,8 +1,9 @@
 // Which places of the target an image may not write to. Such members are passed over without failure.
 //
-// On any target these are the program's own names. On the hard disk they are also GRUB's files, the
-// system's top-level directories, the names of its kernels and microcode, and whatever link, or file
-// in /boot, is there already. A path is judged by where it really leads.
+// On any target these are the program's own names. On the hard disk they are also the boot loaders'
+// folders, the system's top-level directories, the names of its kernels, initrds and microcode and of
+// the files that come with them, and whatever link, or file in /boot, is there already. A path is
+// judged by where it really leads.
 #pragma once
 
 #include "core/runstate.h"

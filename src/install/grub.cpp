@@ -2,6 +2,7 @@
 
 #include "core/texts.h"
 #include "install/grubtext.h"
+#include "install/marker.h"
 #include "system/files.h"
 #include "system/mounts.h"
 
@@ -66,12 +67,10 @@ QByteArray entriesfor(const grubformat &format, const targetinfo &target, defaul
 result<menuedit> prepareedit(const grubformat &format, const QByteArray &entries)
 {
     const QString path = format.path;
-    const bool exists = pathexists(path);
-    const auto old = exists ? readfile(path) : result(QByteArray());
+    const auto old = readfile(path);
     if (!old)
         return outcome(old);
-    outcome done =
-        exists ? replacefile(backupof(path), old.value, modeof(path)) : removepathsync(backupof(path));
+    outcome done = replacefile(backupof(path), old.value, modeof(path));
     if (done)
         done = replacefile(recordof(path), entries);
     if (!done)
@@ -97,18 +96,55 @@ outcome applyedits(const QList<menuedit> &edits)
     return {};
 }
 
+// The menu files to add entries to, each of which can be replaced along with its backup and record.
+result<QList<const grubformat *>> findmenus()
+{
+    // GRUB 2 reads only its own file, so entries in the other would never show.
+    const QFileInfo grub2(grub2format.path);
+    const QFileInfo leading = grub2.exists() || grub2.isSymLink() ? grub2 : QFileInfo(grub1format.path);
+    if (leading.isSymLink() && !leading.exists()) {
+        return failure(uitext::tr("The GRUB menu %1 is a link to %2, which does not exist. Mount the file "
+                                  "system that holds it, and start the installation again.")
+                           .arg(leading.filePath(), leading.symLinkTarget()));
+    }
+    if (!leading.exists()) {
+        return failure(uitext::tr("There is no GRUB menu to add the entries to: neither %1 nor %2 exists.")
+                           .arg(grub2format.path, grub1format.path));
+    }
+
+    QList<const grubformat *> menus;
+    for (const grubformat *format : {&grub2format, &grub1format}) {
+        if (!QFile::exists(format->path))
+            continue;
+        for (const QString &path : {QString(format->path), backupof(format->path), recordof(format->path)}) {
+            if (auto done = checkreplaceable(path); !done)
+                return done;
+        }
+        menus << format;
+    }
+    return menus;
+}
+
 } // namespace
 
 outcome checkgrubtarget(const targetinfo &target)
 {
+    if (auto done = checkunmarked(); !done)
+        return done;
     if (!QFileInfo(grubdir).isDir())
         return failure(uitext::tr("This computer does not start with GRUB: %1 does not exist.").arg(grubdir));
-    if (grub2rootname(target.targetdevice).isEmpty()) {
-        return failure(uitext::tr("/boot lies on %1, which is not a plain disk partition. LVM, RAID and "
-                                  "encrypted volumes are not supported.")
-                           .arg(target.targetdevice));
+
+    // GRUB starts the kernel from /boot's partition, and the live system looks for its files on "/".
+    const QString rootdevice = deviceofmount("/");
+    for (const auto &[folder, device] : {std::pair<QString, QString>("/boot", target.targetdevice),
+                                         std::pair<QString, QString>("/", rootdevice)}) {
+        if (grub2rootname(device).isEmpty()) {
+            return failure(uitext::tr("%1 lies on %2, which is not a plain disk partition. LVM, RAID and "
+                                      "encrypted volumes are not supported.")
+                               .arg(folder, device));
+        }
     }
-    return {};
+    return findmenus();
 }
 
 outcome installgrubentry(frontend &ui, const targetinfo &target, const defaultentry &entry,
@@ -120,27 +156,27 @@ outcome installgrubentry(frontend &ui, const targetinfo &target, const defaulten
             return done;
     }
 
+    // The menus may have changed while the image was extracted.
+    const auto menus = findmenus();
+    if (!menus)
+        return menus;
     QList<menuedit> edits;
-    const auto add = [&](const grubformat &format, const QString &status) -> outcome {
+    for (const grubformat *format : menus.value) {
+        const QString status = format == &grub2format ? uitext::tr("Configuring grub2 on %1")
+                                                      : uitext::tr("Configuring grub on %1");
         ui.say(richtext(status, target.targetdevice));
-        const auto edit = prepareedit(format, entriesfor(format, target, entry, extraentries));
-        if (edit)
-            edits << edit.value;
-        return edit;
-    };
-    const bool hasgrub2 = QFile::exists(grub2format.path);
-    outcome done;
-    if (hasgrub2)
-        done = add(grub2format, uitext::tr("Configuring grub2 on %1"));
-    if (done && (!hasgrub2 || QFile::exists(grub1format.path)))
-        done = add(grub1format, uitext::tr("Configuring grub on %1"));
-
-    return done ? applyedits(edits) : done;
+        const auto edit = prepareedit(*format, entriesfor(*format, target, entry, extraentries));
+        if (!edit)
+            return edit;
+        edits << edit.value;
+    }
+    return applyedits(edits);
 }
 
 QString backupof(const QString &path)
 {
-    return path + ".bak";
+    // A name of our own: GRUB's users keep their own backups as ".bak".
+    return path + ".brvbak";
 }
 
 QString recordof(const QString &path)
@@ -151,8 +187,11 @@ QString recordof(const QString &path)
 outcome restoremenu(const grubformat &format)
 {
     const QString path = format.path;
+    // Earlier versions kept their backup as ".bak": a record without a backup of ours is theirs.
+    const QString backupname =
+        pathexists(recordof(path)) && !pathexists(backupof(path)) ? path + ".bak" : backupof(path);
     const auto live = readifthere(path);
-    const auto backup = readifthere(backupof(path));
+    const auto backup = readifthere(backupname);
     const auto written = readifthere(recordof(path));
     for (const outcome &read : {outcome(live), outcome(backup), outcome(written)}) {
         if (!read)
@@ -162,12 +201,12 @@ outcome restoremenu(const grubformat &format)
     // The backup returns only over the very text that we wrote: it may name kernels that are gone.
     outcome done;
     if (!written.value.isEmpty() && live.value == format.prepare(backup.value) + written.value)
-        done = pathexists(backupof(path)) ? replacemenufile(path, backup.value) : removepath(path);
+        done = pathexists(backupname) ? replacemenufile(path, backup.value) : removepath(path);
     else if (const QByteArray rest = withoutentries(format, live.value, written.value); rest != live.value)
         done = replacemenufile(path, rest);
 
     // Without a record, a backup may be somebody else's.
     if (done && !written.value.isEmpty())
-        done = removepath(backupof(path));
+        done = removepath(backupname);
     return done ? removepath(recordof(path)) : done;
 }

@@ -3,6 +3,7 @@
 #include "core/texts.h"
 #include "system/files.h"
 
+#include <QDir>
 #include <QSettings>
 
 #include <algorithm>
@@ -12,9 +13,31 @@ namespace {
 
 constexpr auto locationkey = "Location";
 
+constexpr auto markerfolder = "/etc/xdg";
+
+// The settings' system scope follows XDG_CONFIG_DIRS, which a desktop session sets and sudo may pass on,
+// so the mark has a place of its own, the first here. Earlier versions left it in the first folder of that
+// list, which a desktop session puts in /etc/xdg, and a later start may well have another list or none.
+QStringList markerplaces()
+{
+    QStringList folders = QStringList(markerfolder) + qEnvironmentVariable("XDG_CONFIG_DIRS").split(':');
+    for (const QString &session : QDir(markerfolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        folders << QString(markerfolder) + '/' + session;
+    QStringList places;
+    for (const QString &folder : folders) {
+        const QString place = QDir::cleanPath(folder + '/' + productname + ".conf");
+        if (QDir::isAbsolutePath(folder) && !places.contains(place))
+            places << place;
+    }
+    return places;
+}
+
 class systemsettings : public QSettings {
 public:
-    systemsettings() : QSettings(QSettings::SystemScope, productname) {}
+    explicit systemsettings(const QString &place = markerplaces().first())
+        : QSettings(place, QSettings::IniFormat)
+    {
+    }
 
     outcome save()
     {
@@ -22,6 +45,16 @@ public:
         return status() == QSettings::AccessError ? cannotwrite(fileName(), {}) : outcome{};
     }
 };
+
+// Those of the places that hold the mark.
+QStringList markedplaces()
+{
+    QStringList marked = markerplaces();
+    marked.removeIf([](const QString &place) {
+        return !QFile::exists(place) || !systemsettings(place).contains(locationkey);
+    });
+    return marked;
+}
 
 bool holdsbootfiles()
 {
@@ -33,12 +66,13 @@ bool holdsbootfiles()
 
 QString markerfile()
 {
-    return systemsettings().fileName();
+    const QStringList marked = markedplaces();
+    return marked.isEmpty() ? markerplaces().first() : marked.join(", ");
 }
 
 bool markerexists()
 {
-    return systemsettings().contains(locationkey);
+    return !markedplaces().isEmpty();
 }
 
 outcome writemarker()
@@ -52,11 +86,15 @@ outcome writemarker()
 
 outcome clearmarker()
 {
-    systemsettings settings;
-    settings.clear();
-    if (auto done = settings.save(); !done)
-        return done;
-    return removepath(settings.fileName());
+    for (const QString &place : markedplaces()) {
+        systemsettings settings(place);
+        settings.clear();
+        if (auto done = settings.save(); !done)
+            return done;
+        if (auto done = removepath(place); !done)
+            return done;
+    }
+    return {};
 }
 
 outcome listownfile(const QString &path)
@@ -77,6 +115,17 @@ outcome listownfile(const QString &path)
 bool bootholdsours()
 {
     return holdsbootfiles() || pathexists(systemboot + filelistname);
+}
+
+outcome checkunmarked()
+{
+    if (!bootholdsours() || markerexists())
+        return {};
+    const QString place = markerplaces().first();
+    return failure(uitext::tr("/boot holds the files of an earlier installation of %1, but the file %2 that "
+                              "marks it is missing. To remove that installation first, write the two lines "
+                              "\"[General]\" and \"Location=/\" into %2, and start %1 again.")
+                       .arg(productname, place));
 }
 
 outcome clearidlemarker(const targetinfo &target)

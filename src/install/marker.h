@@ -14,6 +14,10 @@ outcome clearmarker();
 // Adds a file that the run writes itself, not from the image, to the list that the uninstaller follows.
 outcome listownfile(const QString &path);
 
+// Fails when /boot holds the files of an installation whose mark is gone: a run would write over its lists,
+// and the first image's files could not be removed any more.
+outcome checkunmarked();
+
 // False, with the mark set, when the partition that was /boot at the time is not mounted.
 bool bootholdsours();
 

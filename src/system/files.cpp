@@ -251,6 +251,29 @@ outcome replacefile(const QString &path, const QByteArray &contents, std::option
     return done;
 }
 
+outcome checkreplaceable(const QString &path)
+{
+    const QFileInfo file(path);
+    const QString real = file.exists() ? file.canonicalFilePath() : path;
+    const QString folder = QFileInfo(real).absolutePath();
+    if (::access(QFile::encodeName(folder), W_OK) != 0)
+        return cannotwrite(path);
+
+    // Neither a file nor a folder of these kinds lets a rename replace an entry.
+    const auto attributes = [](const QString &place) -> quint64 {
+        struct statx status {};
+        if (::statx(AT_FDCWD, QFile::encodeName(place), AT_SYMLINK_NOFOLLOW, 0, &status) != 0)
+            return 0;
+        return status.stx_attributes & status.stx_attributes_mask;
+    };
+    constexpr quint64 fixed = STATX_ATTR_IMMUTABLE | STATX_ATTR_APPEND;
+    if ((attributes(folder) & fixed) != 0 || (file.exists() && (attributes(real) & fixed) != 0))
+        return cannotwrite(path, qt_error_string(EPERM));
+    if (file.exists() && (attributes(real) & STATX_ATTR_MOUNT_ROOT) != 0)
+        return cannotwrite(path, qt_error_string(EBUSY));
+    return {};
+}
+
 outcome writetextfile(const QString &text, const QString &path)
 {
     return replacefile(path, text.toLocal8Bit() + '\n');

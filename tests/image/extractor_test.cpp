@@ -194,6 +194,10 @@ private slots:
         row("gone/new/file", "mkdir etc; ln -s etc/gone gone");
         row("boot/vmlinuz-lts vmlinux-1 boot/kernel-genkernel self/kernel-2", "ln -s . self");
         row("boot/intel-ucode.img boot/amd-uc.img early_ucode.cpio boot/microcode.cpio", "true");
+        row("boot/initrd.img-6 boot/initrd-6.img boot/initramfs-linux-fallback.img boot/config-6 "
+            "boot/System.map-6 boot/.vmlinuz-6.hmac boot/symvers-6.gz initrd.img.old vmlinuz "
+            "boot/memtest86+x64.bin boot/EFI/BOOT/x boot/loader/entries/x.conf boot/grub2/grub.cfg",
+            "true");
         row("boot/brvpathl.txt/x boot/brvfilel.txt boot/brvkern boot/BRVINIT/x syslinux.cfg/x", "true");
     }
 

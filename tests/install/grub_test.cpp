@@ -81,7 +81,7 @@ private slots:
                  "\nmenuentry \"Try %1\" {\n\tset root=(hd0,2)\n\tlinux /live/vmlinuz "
                  "a=b\n\tinitrd /live/initrd\n}\n"
                  "\nmenuentry \"Test\" {\n\tset root=(hd0,2)\n\tlinux /boot/mt \n}\n\n");
-        QCOMPARE(treeof("/boot/grub"), QStringList({"grub.cfg", "grub.cfg.bak", "grub.cfg.brv"}));
+        QCOMPARE(treeof("/boot/grub"), QStringList({"grub.cfg", "grub.cfg.brv", "grub.cfg.brvbak"}));
     }
 
     // Debian and Ubuntu write the failed boot's timeout first, and hide the menu in the other branch.
@@ -153,19 +153,42 @@ private slots:
         QFETCH(QByteArray, edited);
         put(menulst, before);
         put(backupof(menulst), "an old backup");
+        put(menulst + ".bak", "the user's own");
         VERIFY_DONE(install());
         QCOMPARE(contentsof(menulst), edited + "\n\n" + legacyentries);
         VERIFY_DONE(uninstall());
         QCOMPARE(contentsof(menulst), before);
-        QCOMPARE(treeof("/boot/grub"), QStringList{"menu.lst"});
+        QCOMPARE(treeof("/boot/grub"), QStringList({"menu.lst", "menu.lst.bak"}));
+        QCOMPARE(contentsof(menulst + ".bak"), "the user's own");
     }
 
-    void amenuofourownmakingisremoved()
+    void nomenutoaddto()
     {
-        VERIFY_DONE(install());
-        QCOMPARE(contentsof(menulst), "\n\n\n" + legacyentries);
+        put(menulst + ".bak", "the user's own");
+        QCOMPARE(install().kind, ending::failed);
+        QCOMPARE(treeof("/boot/grub"), QStringList{"menu.lst.bak"});
+    }
+
+    // Earlier versions kept their backup as ".bak", and made a menu.lst where there was none.
+    void anearlierinstallationisremoved_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::newRow("edited") << QByteArray("timeout 3\ntitle The system\n");
+        QTest::newRow("of its own making") << QByteArray();
+    }
+
+    void anearlierinstallationisremoved()
+    {
+        QFETCH(QByteArray, before);
+        if (!before.isEmpty())
+            put(menulst + ".bak", before);
+        put(menulst, grub1format.prepare(before) + legacyentries);
+        put(recordof(menulst), legacyentries);
+        VERIFY_DONE(writemarker());
         VERIFY_DONE(uninstall());
-        QCOMPARE(treeof("/boot/grub"), QStringList());
+        QCOMPARE(treeof("/boot/grub"), before.isEmpty() ? QStringList() : QStringList{"menu.lst"});
+        if (!before.isEmpty())
+            QCOMPARE(contentsof(menulst), before);
     }
 
     void aseparatebootpartition()

@@ -8,6 +8,12 @@ printf 'set timeout=5\r\n# caf\351\nmenuentry "The system" {\n}' | put /boot/efi
 chmod 400 /boot/efi/grub.cfg
 put /boot/grub/menu.lst <<<$'hiddenmenu\ntimeout 3\ntitle The system'
 ln -s ../efi/grub.cfg /boot/grub/grub.cfg
+# The user's own backups, which are no business of ours.
+printf 'my own\r\n\0' | put /boot/grub/grub.cfg.bak
+put /boot/grub/menu.lst.bak <<<"my own"
+ownbackups=$(md5sum /boot/grub/*.bak)
+mkdir /etc/xdg/xdg-ubuntu
+desktop=/etc/xdg/xdg-ubuntu:/etc/xdg
 
 machine() {
     ls -A /
@@ -22,6 +28,10 @@ answer() {
     [ $# = 1 ] || press "$2" Return
     wait $!
 }
+# withdirs DIRS COMMAND...: runs the command with XDG_CONFIG_DIRS set to DIRS, or unset when that is empty.
+withdirs() {
+    if [ -n "$1" ]; then XDG_CONFIG_DIRS=$1 "${@:2}"; else "${@:2}"; fi
+}
 startdisplay
 
 ends success installtype=hdd isofile=live.iso persistentspace=8
@@ -29,6 +39,7 @@ holds /boot/grub/menu.lst "title Brinvale"
 test -s /boot/casper-rw
 holds /boot/efi/grub.cfg 'menuentry "Brinvale"'
 test -f /casper/vmlinuz
+same "$ownbackups" "$(md5sum /boot/grub/*.bak)"
 installed=$(machine)
 
 QT_QPA_PLATFORM=offscreen ends installfailed installtype=hdd isofile=live.iso
@@ -36,6 +47,75 @@ says "Brinvale is currently installed."
 answer Escape
 same "$installed" "$(machine)"
 answer Return "Uninstallation Complete"
+same "$before" "$(machine)"
+
+# The mark has one place, whatever XDG_CONFIG_DIRS says, which a desktop session sets and "sudo -E"
+# passes on. Afterwards the program starts as usual.
+for installwith in "" $desktop; do
+    for removewith in "" $desktop; do
+        withdirs "$installwith" ends success installtype=hdd isofile=live.iso
+        withdirs "$removewith" answer Return "Uninstallation Complete"
+        same "$before" "$(machine)"
+        for startwith in "" $desktop; do
+            QT_QPA_PLATFORM=offscreen withdirs "$startwith" "$BRINVALE_PROGRAM" action=listdistros >listed
+            holds listed Debian
+        done
+    done
+done
+
+# One that an earlier version left in the first folder of XDG_CONFIG_DIRS is still found, whether that
+# is set or not.
+for removewith in "" $desktop; do
+    ends success installtype=hdd isofile=live.iso
+    mv /etc/xdg/Brinvale.conf /etc/xdg/xdg-ubuntu/
+    withdirs "$removewith" answer Return "Uninstallation Complete"
+    same "$before" "$(machine)"
+done
+
+# Where there is none, the files of that installation are not written over, and the sentence says how
+# to remove them.
+ends success installtype=hdd isofile=live.iso
+rm /etc/xdg/Brinvale.conf
+installed=$(machine)
+QT_QPA_PLATFORM=offscreen ends installfailed installtype=hdd isofile=live.iso
+says "/boot holds the files of an earlier installation of Brinvale, but the file /etc/xdg/Brinvale.conf"
+same "$installed" "$(machine)"
+printf '%s\n' "[General]" "Location=/" >/etc/xdg/Brinvale.conf
+answer Return "Uninstallation Complete"
+same "$before" "$(machine)"
+
+# Its backups had GRUB's usual names.
+menus=$(treeof /boot/grub/menu.lst /boot/efi)
+ends success installtype=hdd isofile=live.iso
+for menu in /boot/grub/{grub.cfg,menu.lst}; do mv "$menu.brvbak" "$menu.bak"; done
+answer Return "Uninstallation Complete"
+same "$menus" "$(treeof /boot/grub/menu.lst /boot/efi)"
+absent /boot/grub/*.bak
+printf 'my own\r\n\0' | put /boot/grub/grub.cfg.bak
+put /boot/grub/menu.lst.bak <<<"my own"
+same "$before" "$(machine)"
+
+# The names of the system's kernels, initrds and the files beside them stay the system's, though the
+# image brings them and the system installs that kernel only afterwards.
+livetree kernels
+version=6.1.0-21-amd64
+kernelfiles=(boot/{vmlinuz,initrd.img,config,System.map}-"$version" boot/initramfs-linux-fallback.img
+    boot/intel-ucode.img initrd.img vmlinuz.old)
+for name in "${kernelfiles[@]}" boot/loader/entries/k.conf; do put "kernels/$name" <<<theirs; done
+makeiso kernels
+ends success installtype=hdd isofile=kernels.iso
+# As the kernel's package and the initrd tools write them: anew beside, then renamed into place.
+for name in "${kernelfiles[@]}" boot/loader/entries/k.conf; do
+    put "/$name.new" <<<"the system's $name"
+    mv "/$name.new" "/$name"
+done
+# An earlier version may have listed them.
+printf '%s\n' "${kernelfiles[@]}" >>/boot/brvfilel.txt
+systemfiles=("${kernelfiles[@]/#//}" /boot/loader)
+updated=$(treeof "${systemfiles[@]}")
+answer Return "Uninstallation Complete"
+same "$updated" "$(treeof "${systemfiles[@]}")"
+rm -r "${systemfiles[@]}"
 same "$before" "$(machine)"
 
 # A run that fails after it has put files on the disk can be removed as well.
@@ -149,4 +229,48 @@ ends installfailed installtype=hdd isofile=live.iso
 says "/boot lies on /dev/mapper/vg-boot"
 same grub "$(ls -A /boot)"
 umount /boot
+same "$before" "$(machine)"
+
+# Nor where GRUB reads no menu that could take them, or one that cannot be replaced.
+refused() {
+    ends installfailed installtype=hdd isofile=live.iso
+    absent /casper /boot/brvkern /etc/xdg/Brinvale.conf
+    says "$1"
+}
+cp /boot/efi/grub.cfg efi.cfg
+mount -t tmpfs efi /boot/efi
+refused "The GRUB menu /boot/grub/grub.cfg is a link to /boot/efi/grub.cfg, which does not exist."
+cp -p efi.cfg /boot/efi/grub.cfg
+mount -o remount,ro /boot/efi
+refused "Could not write /boot/grub/grub.cfg."
+umount /boot/efi
+chattr +i /boot/grub/menu.lst
+refused "Could not write /boot/grub/menu.lst."
+chattr -i /boot/grub/menu.lst
+mount -t tmpfs grub /boot/grub
+refused "There is no GRUB menu to add the entries to: neither /boot/grub/grub.cfg nor"
+umount /boot/grub
+same "$before" "$(machine)"
+
+# Nor where the live system's files would lie on a volume that GRUB cannot read, beside a plain /boot.
+touch /dev/mapper/vg-root
+mkdir /lvm
+mount -t tmpfs /dev/mapper/vg-root /lvm
+mkdir /lvm/boot
+mount -t tmpfs /dev/sda1 /lvm/boot
+cp -a /boot/. /lvm/boot
+for path in /usr /etc /dev /proc /sys /tmp /run /scratch "${BRINVALE_PROGRAM%/*}"; do
+    mkdir -p "/lvm$path"
+    mount --bind "$path" "/lvm$path"
+done
+cp -a /bin /sbin /lib /lib64 /lvm
+printf '#!/bin/sh\nexec env QT_QPA_PLATFORM=offscreen chroot /lvm %s "$@"\n' "$BRINVALE_PROGRAM" | install /dev/fd/0 inlvm
+onlvm=$(treeof /lvm/boot)
+BRINVALE_PROGRAM=$PWD/inlvm ends installfailed installtype=hdd isofile=/scratch/live.iso
+says "/ lies on /dev/mapper/vg-root, which is not a plain disk partition."
+same "$onlvm" "$(treeof /lvm/boot)"
+absent /lvm/casper
+# The mounts that the program used may stay busy for a moment after it has ended.
+waituntil 30 umount -R /lvm 2>/dev/null || fail "/lvm stays busy"
+rmdir /lvm
 same "$before" "$(machine)"
