@@ -413,11 +413,12 @@ result<processresult> unpacker::runbatch(const joblist &batch, bool wholesale, c
         return done;
 
     // The two output streams are swapped because only the error stream is unbuffered, and the
-    // names must arrive as the files are written.
-    QStringList switches{"-aos", "-bb1", "-bso2", "-bse1", "-o" + stagedir};
+    // names must arrive as the files are written. 7-Zip's output switch would read a "*" in the
+    // folder's path as the image's name, so 7-Zip is started in the folder and needs none.
+    QStringList switches{"-aos", "-bb1", "-bso2", "-bse1"};
     if (!contents.nameless)
         switches << (wholesale ? "-x@" : "-i@") + list.fileName();
-    return watchexternapp(sevenzippath, arguments(switches, "x"), [&](const QString &line) {
+    return watchexternappin(stagedir, sevenzippath, arguments(switches, "x"), [&](const QString &line) {
         if (const job *item = line.startsWith("- ") ? bypath.take(line.mid(2)) : nullptr)
             announce(*item);
     });

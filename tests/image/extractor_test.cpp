@@ -223,7 +223,8 @@ private slots:
 
     void oddnamesareonlynames()
     {
-        const QStringList names{" blanks ", "\"quoted\"", "*", "-aoa", "@list", "Clé ?", "Path = x", "a\\b"};
+        const QStringList names{" blanks ", "\"quoted\"", "*",        "-aoa", "@list",
+                                "!x",       "Clé ?",      "Path = x", "a\\b"};
         for (const QString &name : names)
             put("tree/" + name, name.toUtf8());
         put("drive/casper/vmlinuz", "mine");
@@ -234,6 +235,38 @@ private slots:
             QCOMPARE(contentsof("drive/" + name), name.toUtf8());
         QCOMPARE(contentsof("drive/casper/vmlinuz"), "mine");
         QCOMPARE(found.unwritten, QStringList());
+    }
+
+    void oddplacesareonlyplaces_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::newRow("star") << "Stick*2";
+        QTest::newRow("question mark") << "a?b";
+        QTest::newRow("exclamation mark") << "!x";
+        QTest::newRow("at") << "@x";
+        QTest::newRow("dash") << "-x";
+        QTest::newRow("blanks") << " my stick ";
+        QTest::newRow("line feed") << "a\nb";
+    }
+
+    // The drive, the folder of temporary files and the image may be called anything, and nothing lands
+    // beside them.
+    void oddplacesareonlyplaces()
+    {
+        QFETCH(QString, place);
+        const QString here = QDir::currentPath() + '/';
+        target.targetmount = target.targetdir = mountdrive(here + place);
+        QDir().mkdir(here + place + ".tmp");
+        shell(iso);
+        QVERIFY(QFile::rename("image", place + ".iso"));
+        const QStringList before = QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        VERIFY_DONE(extractimage(ui, realtools(), flags, target, entry, found, here + place + ".tmp/",
+                                 here + place + ".iso"));
+        QCOMPARE(treeof("./" + place).join(' '),
+                 "brvfilel.txt brvinit brvkern brvpathl.txt casper/ casper/initrd.lz "
+                 "casper/vmlinuz isolinux/ isolinux/isolinux.cfg");
+        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        QCOMPARE(treeof("./" + place + ".tmp"), QStringList());
     }
 
     void linksstayinside_data()

@@ -126,6 +126,20 @@ fails imgfile=marker.img
 says "Could not write $drive/syslinux.cfg."
 rmdir $drive/syslinux.cfg
 
+# A mount point is only a name, whatever a desktop made of the drive's label.
+umount $drive
+for name in 'Stick*2' 'a?b' '!x' '@x' '-x' ' my stick ' $'line\nfeed'; do
+    mkdir -p "/media/u/$name"
+    mount -t tmpfs -o size=40M /dev/sdb1 "/media/u/$name"
+    ends success targetdrive=/dev/sdb1 isofile=live.iso
+    cmp live/casper/vmlinuz "/media/u/$name/casper/vmlinuz"
+    umount "/media/u/$name"
+    same "/media/u/$name" "$(find /media/u -mindepth 1)"
+    rmdir "/media/u/$name"
+done
+mount -t tmpfs -o size=40M /dev/sdb1 $drive
+same "$outside" "$(treeof /outside)"
+
 # Without a screen, what a message box would say ends the run; only a missing tool does not.
 for platform in offscreen minimal; do
     QT_QPA_PLATFORM=$platform fails isofile=mistyped.iso
