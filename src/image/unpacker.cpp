@@ -2,6 +2,7 @@
 
 #include "core/texts.h"
 #include "image/survey.h"
+#include "system/copy.h"
 #include "system/files.h"
 #include "system/process.h"
 #include "system/prompts.h"
@@ -58,13 +59,6 @@ qsizetype entriesin(const QString &directory)
     return count;
 }
 
-// The name by which FAT knows a path: it has no case, and drops the dots at the end of a name.
-QString fatspelling(const QString &path)
-{
-    static const QRegularExpression lastdots(R"((?<=[^/.])\.+(?=/|$))");
-    return QDir::cleanPath(path).toCaseFolded().remove(lastdots);
-}
-
 // In a list file and with -spd a name is only a name, and the quotes keep blanks at its ends.
 outcome writenamelist(QFile &list, const QStringList &names)
 {
@@ -100,34 +94,13 @@ QHash<QString, QString> errorsbymember(const QString &errors, const QString &sta
     return found;
 }
 
-// Unlike QFile::copy, flushes nothing: the run flushes the whole drive as it goes. Returns the system's
-// words for what went wrong, or nothing.
-QString copydata(const QString &source, const QString &destination)
-{
-    QFile from(source);
-    QFile to(destination);
-    if (!from.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return from.errorString();
-    if (!to.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-        return to.errorString();
-    constexpr qint64 chunksize = 1 << 20;
-    QByteArray buffer(qsizetype(std::min(chunksize, from.size() + 1)), Qt::Uninitialized);
-    qint64 length = 0;
-    while ((length = from.read(buffer.data(), buffer.size())) > 0 &&
-           writeall(to, {buffer.constData(), length})) {
-    }
-    QString problem = length < 0 ? from.errorString() : length > 0 ? to.errorString() : QString();
-    if (problem.isEmpty() && !to.setPermissions(from.permissions()))
-        problem = to.errorString();
-    to.close();
-    if (problem.isEmpty() && to.error() != QFile::NoError)
-        problem = to.errorString();
-    if (!problem.isEmpty())
-        to.remove();
-    return problem;
-}
-
 } // namespace
+
+QString fatspelling(const QString &path)
+{
+    static const QRegularExpression lastdots(R"((?<=[^/.])\.+(?=/|$))");
+    return QDir::cleanPath(path).toCaseFolded().remove(lastdots);
+}
 
 unpacker::unpacker(frontend &ui, runflags &flags, QString sevenzippath, QString scratchdir, QString image,
                    const archivecontents &contents)
@@ -211,7 +184,6 @@ outcome unpacker::verify() const
 unpackreport unpacker::unpack(const QString &root, const archivefiles &files, const QStringList &names,
                               const announcer &announce)
 {
-    using enum job::state;
     QList<job> jobs;
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QString destination = QDir::cleanPath(root + names[i]);
@@ -220,10 +192,26 @@ unpackreport unpacker::unpack(const QString &root, const archivefiles &files, co
             jobs.last().member.path = files[i].twinof;
     }
 
-    // Each mount gets a run of its own, since a move must not leave it.
+    const joblist links = sortjobs(root, jobs, announce);
+    unpackreport report;
+    for (const joblist &batch : planbatches(jobs)) {
+        if (report.status)
+            report.status = extractall(batch, announce);
+    }
+    makeawaited();
+    // Links come last, so that nothing is ever written through one.
+    if (report.status)
+        makelinks(links, root, announce);
+    tally(jobs, report);
+    return report;
+}
+
+// Settles each job that cannot be written or need not be, and frees the way for the others. Returns the
+// links, which are made after everything else.
+unpacker::joblist unpacker::sortjobs(const QString &root, QList<job> &jobs, const announcer &announce)
+{
+    using enum job::state;
     survey places(root, newfolders);
-    QMap<QString, joblist> batches;
-    QHash<std::pair<QString, QString>, job *> firsts;
     joblist links;
     bool replaced = false;
     for (job &item : jobs) {
@@ -240,47 +228,54 @@ unpackreport unpacker::unpack(const QString &root, const archivefiles &files, co
             freeplace(item);
             replaced |= item.now == pending;
         }
-
         if (item.now != pending)
             announce(item);
-        if (item.now != pending || item.member.islink)
-            continue;
-        if (job *first = firsts.value({place.top, item.member.path})) {
-            first->twins << &item;
-        } else {
-            firsts.insert({place.top, item.member.path}, &item);
-            batches[place.top] << &item;
-        }
     }
     if (replaced)
         syncall();
+    return links;
+}
 
-    unpackreport report;
-    for (const joblist &batch : std::as_const(batches)) {
-        if (report.status)
-            report.status = extractall(batch, announce);
+// Each mount gets a batch of its own, since a move must not leave it. Hard links to one file in it are
+// extracted once, and copied.
+QList<unpacker::joblist> unpacker::planbatches(QList<job> &jobs)
+{
+    QMap<QString, joblist> batches;
+    QHash<std::pair<QString, QString>, job *> firsts;
+    for (job &item : jobs) {
+        if (item.now != job::state::pending || item.member.islink)
+            continue;
+        if (job *first = firsts.value({item.stageparent, item.member.path})) {
+            first->twins << &item;
+        } else {
+            firsts.insert({item.stageparent, item.member.path}, &item);
+            batches[item.stageparent] << &item;
+        }
     }
-    makeawaited();
-    // Links come last, so that nothing is ever written through one.
-    if (!report.status)
-        links.clear();
+    return batches.values();
+}
+
+void unpacker::makelinks(const joblist &links, const QString &root, const announcer &announce)
+{
     readlinktexts(links);
-    for (job *link : std::as_const(links)) {
+    for (job *link : links) {
         keeppainting();
         announce(*link);
         makelink(*link, root);
     }
+}
 
-    for (const job &item : std::as_const(jobs)) {
-        if (item.now == written)
+void unpacker::tally(const QList<job> &jobs, unpackreport &report)
+{
+    for (const job &item : jobs) {
+        if (item.now == job::state::written)
             report.written << item.name;
-        else if (item.now == failed)
+        else if (item.now == job::state::failed)
             report.unwritten << item.name;
         if (!item.complaint.isEmpty())
             report.complaints << item.complaint;
     }
     report.complaints.removeDuplicates();
-    return report;
 }
 
 // Asks about the file at the destination and removes it. The job stays pending if the way is free.
@@ -473,7 +468,7 @@ void unpacker::copytotwins(job &item, const announcer &announce)
     offthread([&] {
         for (qsizetype i = 0; i < twins.size(); ++i) {
             copies << randtmpname(folderof(item.staged), "tmp");
-            problems << copydata(item.staged, copies.last());
+            problems << copydata(item.staged, copies.last(), {.keepmode = true});
         }
     });
     for (qsizetype i = 0; i < twins.size(); ++i) {
