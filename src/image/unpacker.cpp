@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QScopeGuard>
+#include <QTimer>
 
 #include <algorithm>
 #include <climits>
@@ -142,7 +143,14 @@ unpackreport unpacker::unpackfiles(const QString &prefix, const archivefiles &fi
 {
     using enum statusline;
     const QString total = QString::number(files.size());
-    ui.setbarmaximum(static_cast<int>(files.size()));
+    // The bar follows the bytes, so that it moves while a large file is written. Each file counts one
+    // byte more, so that empty ones move it too.
+    const auto weightof = [](const archivemember &member) { return qint64(member.size) + 1; };
+    qint64 weight = 0;
+    for (const archivemember &member : files)
+        weight += weightof(member);
+    const qint64 unit = barunit(weight);
+    ui.setbarmaximum(static_cast<int>(weight / unit));
     ui.setbar(0);
     ui.setstatus(pdesc5, uitext::tr("Extracting files, please wait..."));
     ui.setstatus(pdesc4, richtext(uitext::tr("<b>Archive:</b> %1"), image));
@@ -151,16 +159,37 @@ unpackreport unpacker::unpackfiles(const QString &prefix, const archivefiles &fi
     ui.setstatus(pdesc1, uitext::tr("<b>Extracted:</b> 0 of %1 files").arg(total));
 
     int handled = 0;
+    qint64 before = 0; // the weight of the files handled before the current one
+    const job *current = nullptr;
+    const auto showbytes = [&] {
+        struct stat status {};
+        qint64 written = 0;
+        if (current && ::stat(QFile::encodeName(current->staged), &status) == 0)
+            written = std::min(qint64(status.st_size), qint64(current->member.size));
+        ui.setbar(static_cast<int>((before + written) / unit));
+    };
     const announcer announce = [&](const job &item) {
         ui.setstatus(pdesc3, richtext(uitext::tr("<b>Source:</b> %1 (%2)"), item.member.path,
                                       sizetotext(item.member.size)));
         ui.setstatus(pdesc2, richtext(uitext::tr("<b>Destination:</b> %1%2"), prefix, item.name));
         ui.setstatus(pdesc1,
-                     uitext::tr("<b>Extracted:</b> %1 of %2 files").arg(QString::number(handled), total));
-        ui.setbar(handled++);
+                     uitext::tr("<b>Extracted:</b> %1 of %2 files").arg(QString::number(handled++), total));
+        if (current)
+            before += weightof(current->member);
+        current = &item;
+        showbytes();
     };
+    QTimer follower;
+    constexpr std::chrono::milliseconds lookinterval(250);
+    follower.callOnTimeout(showbytes);
+    follower.start(lookinterval);
+
     unpackreport report;
-    const outcome flushed = flushduring(prefix, [&] { report = unpack(prefix, files, names, announce); });
+    const outcome flushed = flushduring(prefix, [&] {
+        report = unpack(prefix, files, names, announce);
+        follower.stop();
+        current = nullptr;
+    });
     if (report.status)
         report.status = flushed;
     ui.clearprogress();
@@ -395,8 +424,8 @@ result<unpacker::joblist> unpacker::extractround(const joblist &batch, bool whol
 result<processresult> unpacker::runbatch(const joblist &batch, bool wholesale, const QString &stagedir,
                                          const announcer &announce)
 {
-    QHash<QString, const job *> bypath;
-    for (const job *item : batch)
+    QHash<QString, job *> bypath;
+    for (job *item : batch)
         bypath.insert(item->member.path, item);
     QStringList names = wholesale ? pathsof(contents.files) << "[BOOT]" : bypath.keys();
     if (wholesale)
@@ -414,8 +443,10 @@ result<processresult> unpacker::runbatch(const joblist &batch, bool wholesale, c
     if (!contents.nameless)
         switches << (wholesale ? "-x@" : "-i@") + list.fileName();
     return watchexternappin(stagedir, sevenzippath, arguments(switches, "x"), [&](const QString &line) {
-        if (const job *item = line.startsWith("- ") ? bypath.take(line.mid(2)) : nullptr)
+        if (job *item = line.startsWith("- ") ? bypath.take(line.mid(2)) : nullptr) {
+            item->staged = QDir::cleanPath(stagedir + item->member.path);
             announce(*item);
+        }
     });
 }
 
@@ -461,20 +492,20 @@ void unpacker::copytotwins(job &item, const announcer &announce)
     const joblist twins = std::exchange(item.twins, {});
     if (twins.isEmpty())
         return;
-    for (const job *twin : twins)
-        announce(*twin);
-    QStringList copies;
+    for (job *twin : twins)
+        twin->staged = randtmpname(folderof(item.staged), "tmp");
     QStringList problems;
+    QObject here; // each copy is announced in this thread, as it begins
     offthread([&] {
-        for (qsizetype i = 0; i < twins.size(); ++i) {
-            copies << randtmpname(folderof(item.staged), "tmp");
-            problems << copydata(item.staged, copies.last(), {.keepmode = true});
+        for (const job *twin : twins) {
+            QMetaObject::invokeMethod(&here, [&announce, twin] { announce(*twin); });
+            problems << copydata(item.staged, twin->staged, {.keepmode = true});
         }
     });
     for (qsizetype i = 0; i < twins.size(); ++i) {
         keeppainting();
         if (problems[i].isEmpty())
-            place(*twins[i], copies[i]);
+            place(*twins[i], twins[i]->staged);
         else
             twins[i]->fail(problems[i]);
     }

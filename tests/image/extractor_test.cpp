@@ -98,9 +98,27 @@ private slots:
         QCOMPARE(contentsof("drive/casper/vmlinuz"), "mine");
         QCOMPARE(listed("drive/brvfilel.txt"), QStringList({livefiles[0], livefiles[2]}));
         QCOMPARE(found.unwritten, QStringList());
-        QCOMPARE(ui.barvalues.last(4), QList<int>({0, 1, 2, 0}));
+        // The bar counts bytes, and each file one more; it ends with all but the last file's one.
+        const int configuration = int(contentsof("tree/isolinux/isolinux.cfg").size());
+        QCOMPARE(ui.maximum, 900003 + configuration);
+        QCOMPARE(ui.barvalues.last(2), QList<int>({ui.maximum - 1, 0}));
+        QVERIFY(std::ranges::is_sorted(ui.barvalues.first(ui.barvalues.size() - 1)));
         QVERIFY(ui.lines.contains("<b>Source:</b> casper/initrd.lz (195 KB)"));
         QVERIFY(ui.lines.contains("<b>Extracted:</b> 2 of 3 files"));
+    }
+
+    // A large file moves the bar while it is being written, not only once it is there.
+    void thebarmoveswithalargefile()
+    {
+        shell("head -c 4M /dev/urandom >tree/casper/filesystem.squashfs");
+        // PPMd is slow to unpack, which leaves time to look.
+        VERIFY_DONE(extract("cd tree; 7z a -ms=off -m0=PPMd:o=32:mem=64m ../in.7z .; mv ../in.7z ../image"));
+        QCOMPARE(contentsof("drive/casper/filesystem.squashfs"),
+                 contentsof("tree/casper/filesystem.squashfs"));
+        QVERIFY(std::ranges::is_sorted(ui.barvalues.first(ui.barvalues.size() - 1)));
+        // Four files and the zeros at the start and the end make five steps at most.
+        QVERIFY2(QSet<int>(ui.barvalues.begin(), ui.barvalues.end()).size() > 5,
+                 qPrintable(QString::number(ui.barvalues.size())));
     }
 
     void skippingtheextraction()
