@@ -277,6 +277,9 @@ private slots:
         QDir().mkdir(here + place + ".tmp");
         shell(iso);
         QVERIFY(QFile::rename("image", place + ".iso"));
+        // A file that the image's name would match as a pattern.
+        if (const QString other = QString(place).replace(QRegularExpression("[*?]"), "x"); other != place)
+            put(other + ".iso", "not an image");
         const QStringList before = QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         VERIFY_DONE(extractimage(ui, realtools(), flags, target, entry, found, here + place + ".tmp/",
                                  here + place + ".iso"));
