@@ -161,11 +161,12 @@ unpackreport unpacker::unpackfiles(const QString &prefix, const archivefiles &fi
     int handled = 0;
     qint64 before = 0; // the weight of the files handled before the current one
     const job *current = nullptr;
+    qint64 written = 0; // of the current one, as far as seen; once in place it is no longer staged
+    // Looked at now and then, not for each of thousands of small files.
     const auto showbytes = [&] {
         struct stat status {};
-        qint64 written = 0;
         if (current && ::stat(QFile::encodeName(current->staged), &status) == 0)
-            written = std::min(qint64(status.st_size), qint64(current->member.size));
+            written = std::max(written, std::min(qint64(status.st_size), qint64(current->member.size)));
         ui.setbar(static_cast<int>((before + written) / unit));
     };
     const announcer announce = [&](const job &item) {
@@ -177,7 +178,8 @@ unpackreport unpacker::unpackfiles(const QString &prefix, const archivefiles &fi
         if (current)
             before += weightof(current->member);
         current = &item;
-        showbytes();
+        written = 0;
+        ui.setbar(static_cast<int>(before / unit));
     };
     QTimer follower;
     constexpr std::chrono::milliseconds lookinterval(250);
@@ -189,6 +191,7 @@ unpackreport unpacker::unpackfiles(const QString &prefix, const archivefiles &fi
         report = unpack(prefix, files, names, announce);
         follower.stop();
         current = nullptr;
+        ui.setbar(static_cast<int>(weight / unit));
     });
     if (report.status)
         report.status = flushed;

@@ -98,10 +98,11 @@ private slots:
         QCOMPARE(contentsof("drive/casper/vmlinuz"), "mine");
         QCOMPARE(listed("drive/brvfilel.txt"), QStringList({livefiles[0], livefiles[2]}));
         QCOMPARE(found.unwritten, QStringList());
-        // The bar counts bytes, and each file one more; it ends with all but the last file's one.
+        // The bar counts bytes, and each file one more: the kernel was passed over, the initrd came next.
         const int configuration = int(contentsof("tree/isolinux/isolinux.cfg").size());
         QCOMPARE(ui.maximum, 900003 + configuration);
-        QCOMPARE(ui.barvalues.last(2), QList<int>({ui.maximum - 1, 0}));
+        QVERIFY(ui.barvalues.contains(700001) && ui.barvalues.contains(900002));
+        QCOMPARE(ui.barvalues.last(2), QList<int>({ui.maximum, 0}));
         QVERIFY(std::ranges::is_sorted(ui.barvalues.first(ui.barvalues.size() - 1)));
         QVERIFY(ui.lines.contains("<b>Source:</b> casper/initrd.lz (195 KB)"));
         QVERIFY(ui.lines.contains("<b>Extracted:</b> 2 of 3 files"));
