@@ -68,8 +68,7 @@ void brinvale::showcount(qint64 &shownsecond, const QString &pattern, qint64 don
     if (std::exchange(shownsecond, now) == now)
         return;
 
-    // The bar takes an int, with room for the arithmetic of the thirds that later steps show.
-    const qint64 unit = total / (INT_MAX / 2) + 1;
+    const qint64 unit = barunit(total);
     tprogress->setRange(0, static_cast<int>(total / unit));
     tprogress->setValue(static_cast<int>(std::min(done, total) / unit));
     pdesc1->setText(pattern.arg(sizetotext(done), total > 0 ? sizetotext(total) : "?"));

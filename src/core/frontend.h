@@ -3,6 +3,15 @@
 
 #include <QString>
 
+#include <climits>
+
+// The bar takes an int: a count is shown in units of this many bytes, which leaves room for the
+// arithmetic of the thirds that later steps show.
+inline qint64 barunit(qint64 total)
+{
+    return total / (INT_MAX / 2) + 1;
+}
+
 // The status lines of the progress page, top to bottom.
 enum class statusline { pdesc5, pdesc4, pdesc3, pdesc2, pdesc1 };
 

@@ -2,6 +2,7 @@
 
 #include "core/texts.h"
 #include "image/survey.h"
+#include "system/copy.h"
 #include "system/files.h"
 #include "system/process.h"
 #include "system/prompts.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QScopeGuard>
+#include <QTimer>
 
 #include <algorithm>
 #include <climits>
@@ -58,13 +60,6 @@ qsizetype entriesin(const QString &directory)
     return count;
 }
 
-// The name by which FAT knows a path: it has no case, and drops the dots at the end of a name.
-QString fatspelling(const QString &path)
-{
-    static const QRegularExpression lastdots(R"((?<=[^/.])\.+(?=/|$))");
-    return QDir::cleanPath(path).toCaseFolded().remove(lastdots);
-}
-
 // In a list file and with -spd a name is only a name, and the quotes keep blanks at its ends.
 outcome writenamelist(QFile &list, const QStringList &names)
 {
@@ -100,34 +95,13 @@ QHash<QString, QString> errorsbymember(const QString &errors, const QString &sta
     return found;
 }
 
-// Unlike QFile::copy, flushes nothing: the run flushes the whole drive as it goes. Returns the system's
-// words for what went wrong, or nothing.
-QString copydata(const QString &source, const QString &destination)
-{
-    QFile from(source);
-    QFile to(destination);
-    if (!from.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return from.errorString();
-    if (!to.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-        return to.errorString();
-    constexpr qint64 chunksize = 1 << 20;
-    QByteArray buffer(qsizetype(std::min(chunksize, from.size() + 1)), Qt::Uninitialized);
-    qint64 length = 0;
-    while ((length = from.read(buffer.data(), buffer.size())) > 0 &&
-           writeall(to, {buffer.constData(), length})) {
-    }
-    QString problem = length < 0 ? from.errorString() : length > 0 ? to.errorString() : QString();
-    if (problem.isEmpty() && !to.setPermissions(from.permissions()))
-        problem = to.errorString();
-    to.close();
-    if (problem.isEmpty() && to.error() != QFile::NoError)
-        problem = to.errorString();
-    if (!problem.isEmpty())
-        to.remove();
-    return problem;
-}
-
 } // namespace
+
+QString fatspelling(const QString &path)
+{
+    static const QRegularExpression lastdots(R"((?<=[^/.])\.+(?=/|$))");
+    return QDir::cleanPath(path).toCaseFolded().remove(lastdots);
+}
 
 unpacker::unpacker(frontend &ui, runflags &flags, QString sevenzippath, QString scratchdir, QString image,
                    const archivecontents &contents)
@@ -169,7 +143,14 @@ unpackreport unpacker::unpackfiles(const QString &prefix, const archivefiles &fi
 {
     using enum statusline;
     const QString total = QString::number(files.size());
-    ui.setbarmaximum(static_cast<int>(files.size()));
+    // The bar follows the bytes, so that it moves while a large file is written. Each file counts one
+    // byte more, so that empty ones move it too.
+    const auto weightof = [](const archivemember &member) { return qint64(member.size) + 1; };
+    qint64 weight = 0;
+    for (const archivemember &member : files)
+        weight += weightof(member);
+    const qint64 unit = barunit(weight);
+    ui.setbarmaximum(static_cast<int>(weight / unit));
     ui.setbar(0);
     ui.setstatus(pdesc5, uitext::tr("Extracting files, please wait..."));
     ui.setstatus(pdesc4, richtext(uitext::tr("<b>Archive:</b> %1"), image));
@@ -178,16 +159,40 @@ unpackreport unpacker::unpackfiles(const QString &prefix, const archivefiles &fi
     ui.setstatus(pdesc1, uitext::tr("<b>Extracted:</b> 0 of %1 files").arg(total));
 
     int handled = 0;
+    qint64 before = 0; // the weight of the files handled before the current one
+    const job *current = nullptr;
+    qint64 written = 0; // of the current one, as far as seen; once in place it is no longer staged
+    // Looked at now and then, not for each of thousands of small files.
+    const auto showbytes = [&] {
+        struct stat status {};
+        if (current && ::stat(QFile::encodeName(current->staged), &status) == 0)
+            written = std::max(written, std::min(qint64(status.st_size), qint64(current->member.size)));
+        ui.setbar(static_cast<int>((before + written) / unit));
+    };
     const announcer announce = [&](const job &item) {
         ui.setstatus(pdesc3, richtext(uitext::tr("<b>Source:</b> %1 (%2)"), item.member.path,
                                       sizetotext(item.member.size)));
         ui.setstatus(pdesc2, richtext(uitext::tr("<b>Destination:</b> %1%2"), prefix, item.name));
         ui.setstatus(pdesc1,
-                     uitext::tr("<b>Extracted:</b> %1 of %2 files").arg(QString::number(handled), total));
-        ui.setbar(handled++);
+                     uitext::tr("<b>Extracted:</b> %1 of %2 files").arg(QString::number(handled++), total));
+        if (current)
+            before += weightof(current->member);
+        current = &item;
+        written = 0;
+        ui.setbar(static_cast<int>(before / unit));
     };
+    QTimer follower;
+    constexpr std::chrono::milliseconds lookinterval(250);
+    follower.callOnTimeout(showbytes);
+    follower.start(lookinterval);
+
     unpackreport report;
-    const outcome flushed = flushduring(prefix, [&] { report = unpack(prefix, files, names, announce); });
+    const outcome flushed = flushduring(prefix, [&] {
+        report = unpack(prefix, files, names, announce);
+        follower.stop();
+        current = nullptr;
+        ui.setbar(static_cast<int>(weight / unit));
+    });
     if (report.status)
         report.status = flushed;
     ui.clearprogress();
@@ -211,7 +216,6 @@ outcome unpacker::verify() const
 unpackreport unpacker::unpack(const QString &root, const archivefiles &files, const QStringList &names,
                               const announcer &announce)
 {
-    using enum job::state;
     QList<job> jobs;
     for (qsizetype i = 0; i < files.size(); ++i) {
         const QString destination = QDir::cleanPath(root + names[i]);
@@ -220,10 +224,26 @@ unpackreport unpacker::unpack(const QString &root, const archivefiles &files, co
             jobs.last().member.path = files[i].twinof;
     }
 
-    // Each mount gets a run of its own, since a move must not leave it.
+    const joblist links = sortjobs(root, jobs, announce);
+    unpackreport report;
+    for (const joblist &batch : planbatches(jobs)) {
+        if (report.status)
+            report.status = extractall(batch, announce);
+    }
+    makeawaited();
+    // Links come last, so that nothing is ever written through one.
+    if (report.status)
+        makelinks(links, root, announce);
+    tally(jobs, report);
+    return report;
+}
+
+// Settles each job that cannot be written or need not be, and frees the way for the others. Returns the
+// links, which are made after everything else.
+unpacker::joblist unpacker::sortjobs(const QString &root, QList<job> &jobs, const announcer &announce)
+{
+    using enum job::state;
     survey places(root, newfolders);
-    QMap<QString, joblist> batches;
-    QHash<std::pair<QString, QString>, job *> firsts;
     joblist links;
     bool replaced = false;
     for (job &item : jobs) {
@@ -240,47 +260,54 @@ unpackreport unpacker::unpack(const QString &root, const archivefiles &files, co
             freeplace(item);
             replaced |= item.now == pending;
         }
-
         if (item.now != pending)
             announce(item);
-        if (item.now != pending || item.member.islink)
-            continue;
-        if (job *first = firsts.value({place.top, item.member.path})) {
-            first->twins << &item;
-        } else {
-            firsts.insert({place.top, item.member.path}, &item);
-            batches[place.top] << &item;
-        }
     }
     if (replaced)
         syncall();
+    return links;
+}
 
-    unpackreport report;
-    for (const joblist &batch : std::as_const(batches)) {
-        if (report.status)
-            report.status = extractall(batch, announce);
+// Each mount gets a batch of its own, since a move must not leave it. Hard links to one file in it are
+// extracted once, and copied.
+QList<unpacker::joblist> unpacker::planbatches(QList<job> &jobs)
+{
+    QMap<QString, joblist> batches;
+    QHash<std::pair<QString, QString>, job *> firsts;
+    for (job &item : jobs) {
+        if (item.now != job::state::pending || item.member.islink)
+            continue;
+        if (job *first = firsts.value({item.stageparent, item.member.path})) {
+            first->twins << &item;
+        } else {
+            firsts.insert({item.stageparent, item.member.path}, &item);
+            batches[item.stageparent] << &item;
+        }
     }
-    makeawaited();
-    // Links come last, so that nothing is ever written through one.
-    if (!report.status)
-        links.clear();
+    return batches.values();
+}
+
+void unpacker::makelinks(const joblist &links, const QString &root, const announcer &announce)
+{
     readlinktexts(links);
-    for (job *link : std::as_const(links)) {
+    for (job *link : links) {
         keeppainting();
         announce(*link);
         makelink(*link, root);
     }
+}
 
-    for (const job &item : std::as_const(jobs)) {
-        if (item.now == written)
+void unpacker::tally(const QList<job> &jobs, unpackreport &report)
+{
+    for (const job &item : jobs) {
+        if (item.now == job::state::written)
             report.written << item.name;
-        else if (item.now == failed)
+        else if (item.now == job::state::failed)
             report.unwritten << item.name;
         if (!item.complaint.isEmpty())
             report.complaints << item.complaint;
     }
     report.complaints.removeDuplicates();
-    return report;
 }
 
 // Asks about the file at the destination and removes it. The job stays pending if the way is free.
@@ -400,8 +427,8 @@ result<unpacker::joblist> unpacker::extractround(const joblist &batch, bool whol
 result<processresult> unpacker::runbatch(const joblist &batch, bool wholesale, const QString &stagedir,
                                          const announcer &announce)
 {
-    QHash<QString, const job *> bypath;
-    for (const job *item : batch)
+    QHash<QString, job *> bypath;
+    for (job *item : batch)
         bypath.insert(item->member.path, item);
     QStringList names = wholesale ? pathsof(contents.files) << "[BOOT]" : bypath.keys();
     if (wholesale)
@@ -413,13 +440,16 @@ result<processresult> unpacker::runbatch(const joblist &batch, bool wholesale, c
         return done;
 
     // The two output streams are swapped because only the error stream is unbuffered, and the
-    // names must arrive as the files are written.
-    QStringList switches{"-aos", "-bb1", "-bso2", "-bse1", "-o" + stagedir};
+    // names must arrive as the files are written. 7-Zip's output switch would read a "*" in the
+    // folder's path as the image's name, so 7-Zip is started in the folder and needs none.
+    QStringList switches{"-aos", "-bb1", "-bso2", "-bse1"};
     if (!contents.nameless)
         switches << (wholesale ? "-x@" : "-i@") + list.fileName();
-    return watchexternapp(sevenzippath, arguments(switches, "x"), [&](const QString &line) {
-        if (const job *item = line.startsWith("- ") ? bypath.take(line.mid(2)) : nullptr)
+    return watchexternappin(stagedir, sevenzippath, arguments(switches, "x"), [&](const QString &line) {
+        if (job *item = line.startsWith("- ") ? bypath.take(line.mid(2)) : nullptr) {
+            item->staged = QDir::cleanPath(stagedir + item->member.path);
             announce(*item);
+        }
     });
 }
 
@@ -465,20 +495,20 @@ void unpacker::copytotwins(job &item, const announcer &announce)
     const joblist twins = std::exchange(item.twins, {});
     if (twins.isEmpty())
         return;
-    for (const job *twin : twins)
-        announce(*twin);
-    QStringList copies;
+    for (job *twin : twins)
+        twin->staged = randtmpname(folderof(item.staged), "tmp");
     QStringList problems;
+    QObject here; // each copy is announced in this thread, as it begins
     offthread([&] {
-        for (qsizetype i = 0; i < twins.size(); ++i) {
-            copies << randtmpname(folderof(item.staged), "tmp");
-            problems << copydata(item.staged, copies.last());
+        for (const job *twin : twins) {
+            QMetaObject::invokeMethod(&here, [&announce, twin] { announce(*twin); });
+            problems << copydata(item.staged, twin->staged, {.keepmode = true});
         }
     });
     for (qsizetype i = 0; i < twins.size(); ++i) {
         keeppainting();
         if (problems[i].isEmpty())
-            place(*twins[i], copies[i]);
+            place(*twins[i], twins[i]->staged);
         else
             twins[i]->fail(problems[i]);
     }

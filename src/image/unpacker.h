@@ -20,6 +20,10 @@ struct unpackreport {
     QStringList complaints; // why
 };
 
+// The name by which FAT knows a path: it has no case, and drops the dots at the end of a name. Names
+// that differ only in that are one file there.
+QString fatspelling(const QString &path);
+
 class unpacker {
     struct job;
     using joblist = QList<job *>;
@@ -46,6 +50,10 @@ public:
     outcome verify() const;
 
 private:
+    joblist sortjobs(const QString &root, QList<job> &jobs, const announcer &announce);
+    static QList<joblist> planbatches(QList<job> &jobs);
+    void makelinks(const joblist &links, const QString &root, const announcer &announce);
+    static void tally(const QList<job> &jobs, unpackreport &report);
     void freeplace(job &item);
     outcome extractall(joblist pending, const announcer &announce);
     result<joblist> extractround(const joblist &batch, bool wholesale, const announcer &announce);

@@ -6,57 +6,69 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr qint64 chunksize = 262144;
 // Flushing as it goes keeps the counter honest on a slow drive.
 constexpr qint64 flushinterval = 64 * chunksize;
 
-} // namespace
-
-void copyfileT::run()
-{
-    const auto fail = [this](const QString &detail) { copied = cannotcopy(srcpath, destpath, detail); };
-    QFile source(srcpath);
-    QFile destination(destpath);
-    if (!source.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return fail(source.errorString());
-    if (const outcome freed = removepath(destpath); !freed)
-        return fail(freed.detail);
-    if (!destination.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-        return fail(destination.errorString());
-
-    QString problem = copychunks(source, destination);
-    destination.close();
-    if (problem.isEmpty() && destination.error() != QFile::NoError)
-        problem = destination.errorString();
-    if (!problem.isEmpty()) {
-        destination.remove();
-        fail(problem);
-    }
-}
-
-// Returns the system's words for what went wrong, or nothing.
-QString copyfileT::copychunks(QFile &source, QFile &destination)
+QString copychunks(QFile &source, QFile &destination, const copystyle &style)
 {
     const qint64 total = source.size();
-    QByteArray buffer(chunksize, Qt::Uninitialized);
+    // Hundreds of small copies are common; a file that reports no size may still hold data.
+    QByteArray buffer(qsizetype(total > 0 ? std::min(chunksize, total + 1) : chunksize), Qt::Uninitialized);
     qint64 done = 0;
     qint64 flushed = 0;
-    while (const qint64 length = source.read(buffer.data(), chunksize)) {
+    while (const qint64 length = source.read(buffer.data(), buffer.size())) {
         if (length < 0)
             return source.errorString();
         if (!writeall(destination, {buffer.constData(), length}))
             return destination.errorString();
         done += length;
-        emit datacopied64(done, total);
-        if (done - flushed >= flushinterval) {
+        if (style.progress)
+            style.progress(done, total);
+        if (style.flush && done - flushed >= flushinterval) {
             if (::fdatasync(destination.handle()) != 0)
                 return lasterror();
             flushed = done;
         }
     }
-    return ::fsync(destination.handle()) == 0 ? QString() : lasterror();
+    return !style.flush || ::fsync(destination.handle()) == 0 ? QString() : lasterror();
+}
+
+} // namespace
+
+QString copydata(const QString &source, const QString &destination, const copystyle &style)
+{
+    QFile from(source);
+    QFile to(destination);
+    if (!from.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return from.errorString();
+    if (const outcome freed = style.replace ? removepath(destination) : outcome{}; !freed)
+        return freed.detail;
+    if (!to.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        return to.errorString();
+
+    QString problem = copychunks(from, to, style);
+    if (problem.isEmpty() && style.keepmode && !to.setPermissions(from.permissions()))
+        problem = to.errorString();
+    to.close();
+    if (problem.isEmpty() && to.error() != QFile::NoError)
+        problem = to.errorString();
+    if (!problem.isEmpty())
+        to.remove();
+    return problem;
+}
+
+void copyfileT::run()
+{
+    const copystyle style{.replace = true, .flush = true, .progress = [this](qint64 done, qint64 total) {
+                              emit datacopied64(done, total);
+                          }};
+    if (const QString problem = copydata(srcpath, destpath, style); !problem.isEmpty())
+        copied = cannotcopy(srcpath, destpath, problem);
 }
 
 outcome copywithprogress(frontend &ui, const QString &source, const QString &destination)

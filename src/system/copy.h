@@ -1,4 +1,4 @@
-// Copies whole files on a worker thread, with the progress page following.
+// Copies whole files: on a worker thread with the progress page following, or as part of other work.
 #pragma once
 
 #include "core/frontend.h"
@@ -6,6 +6,20 @@
 
 #include <QFile>
 #include <QThread>
+
+#include <functional>
+
+// What differs between the copies that the program makes.
+struct copystyle {
+    bool replace = false;  // a file at the destination goes first
+    bool flush = false;    // the data is on the drive as it goes, and all of it before the end
+    bool keepmode = false; // the copy has the source's permissions
+    std::function<void(qint64 done, qint64 total)> progress; // after each chunk, in the copying thread
+};
+
+// Copies the source into a new file. A failed copy leaves no partial file. Returns the system's words for
+// what went wrong, or nothing.
+QString copydata(const QString &source, const QString &destination, const copystyle &style);
 
 class copyfileT : public QThread {
     Q_OBJECT
@@ -20,9 +34,6 @@ signals:
 
 protected:
     void run() override;
-
-private:
-    QString copychunks(QFile &source, QFile &destination);
 };
 
 // Replaces the destination. A failed copy leaves no partial file.

@@ -28,6 +28,7 @@ class callexternappT : public QThread {
 public:
     QString progpath;
     QStringList progargs;
+    QString workdir; // none: this process's own
     linewatcher watcher;
     processresult progoutput;
 
@@ -43,6 +44,7 @@ protected:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("TZ", environment.value("TZ", ":/etc/localtime"));
         process.setProcessEnvironment(environment);
+        process.setWorkingDirectory(workdir);
         process.start(progpath, progargs);
         if (!process.waitForStarted(-1)) {
             progoutput.errors = progpath + ": " + process.errorString();
@@ -157,7 +159,14 @@ processresult runexternappwithinput(const QString &program, const QStringList &a
 
 processresult watchexternapp(const QString &program, const QStringList &arguments, const linewatcher &watcher)
 {
+    return watchexternappin({}, program, arguments, watcher);
+}
+
+processresult watchexternappin(const QString &folder, const QString &program, const QStringList &arguments,
+                               const linewatcher &watcher)
+{
     callexternappT worker;
+    worker.workdir = folder;
     worker.watcher = watcher;
     return runprogram(worker, program, arguments);
 }

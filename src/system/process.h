@@ -29,6 +29,10 @@ processresult runexternappwithinput(const QString &program, const QStringList &a
 using linewatcher = std::function<void(const QString &line)>;
 processresult watchexternapp(const QString &program, const QStringList &arguments,
                              const linewatcher &watcher);
+// The same with the program started in `folder`, so that a path below it can reach the program as a
+// plain relative name.
+processresult watchexternappin(const QString &folder, const QString &program, const QStringList &arguments,
+                               const linewatcher &watcher);
 
 // The output as bytes. Nothing if the program fails or prints more than `mostbytes`, where it is cut off.
 QByteArray readexternapp(const QString &program, const QStringList &arguments, qint64 mostbytes);

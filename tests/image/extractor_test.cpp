@@ -109,9 +109,28 @@ private slots:
         QCOMPARE(contentsof("drive/casper/vmlinuz"), "mine");
         QCOMPARE(listed("drive/brvfilel.txt"), QStringList({livefiles[0], livefiles[2]}));
         QCOMPARE(found.unwritten, QStringList());
-        QCOMPARE(ui.barvalues.last(4), QList<int>({0, 1, 2, 0}));
+        // The bar counts bytes, and each file one more: the kernel was passed over, the initrd came next.
+        const int configuration = int(contentsof("tree/isolinux/isolinux.cfg").size());
+        QCOMPARE(ui.maximum, 900003 + configuration);
+        QVERIFY(ui.barvalues.contains(700001) && ui.barvalues.contains(900002));
+        QCOMPARE(ui.barvalues.last(2), QList<int>({ui.maximum, 0}));
+        QVERIFY(std::ranges::is_sorted(ui.barvalues.first(ui.barvalues.size() - 1)));
         QVERIFY(ui.lines.contains("<b>Source:</b> casper/initrd.lz (195 KB)"));
         QVERIFY(ui.lines.contains("<b>Extracted:</b> 2 of 3 files"));
+    }
+
+    // A large file moves the bar while it is being written, not only once it is there.
+    void thebarmoveswithalargefile()
+    {
+        shell("head -c 4M /dev/urandom >tree/casper/filesystem.squashfs");
+        // PPMd is slow to unpack, which leaves time to look.
+        VERIFY_DONE(extract("cd tree; 7z a -ms=off -m0=PPMd:o=32:mem=64m ../in.7z .; mv ../in.7z ../image"));
+        QCOMPARE(contentsof("drive/casper/filesystem.squashfs"),
+                 contentsof("tree/casper/filesystem.squashfs"));
+        QVERIFY(std::ranges::is_sorted(ui.barvalues.first(ui.barvalues.size() - 1)));
+        // Four files and the zeros at the start and the end make five steps at most.
+        QVERIFY2(QSet<int>(ui.barvalues.begin(), ui.barvalues.end()).size() > 5,
+                 qPrintable(QString::number(ui.barvalues.size())));
     }
 
     void skippingtheextraction()
@@ -238,7 +257,8 @@ private slots:
 
     void oddnamesareonlynames()
     {
-        const QStringList names{" blanks ", "\"quoted\"", "*", "-aoa", "@list", "Clé ?", "Path = x", "a\\b"};
+        const QStringList names{" blanks ", "\"quoted\"", "*",        "-aoa", "@list",
+                                "!x",       "Clé ?",      "Path = x", "a\\b"};
         for (const QString &name : names)
             put("tree/" + name, name.toUtf8());
         put("drive/casper/vmlinuz", "mine");
@@ -249,6 +269,41 @@ private slots:
             QCOMPARE(contentsof("drive/" + name), name.toUtf8());
         QCOMPARE(contentsof("drive/casper/vmlinuz"), "mine");
         QCOMPARE(found.unwritten, QStringList());
+    }
+
+    void oddplacesareonlyplaces_data()
+    {
+        QTest::addColumn<QString>("place");
+        QTest::newRow("star") << "Stick*2";
+        QTest::newRow("question mark") << "a?b";
+        QTest::newRow("exclamation mark") << "!x";
+        QTest::newRow("at") << "@x";
+        QTest::newRow("dash") << "-x";
+        QTest::newRow("blanks") << " my stick ";
+        QTest::newRow("line feed") << "a\nb";
+    }
+
+    // The drive, the folder of temporary files and the image may be called anything, and nothing lands
+    // beside them.
+    void oddplacesareonlyplaces()
+    {
+        QFETCH(QString, place);
+        const QString here = QDir::currentPath() + '/';
+        target.targetmount = target.targetdir = mountdrive(here + place);
+        QDir().mkdir(here + place + ".tmp");
+        shell(iso);
+        QVERIFY(QFile::rename("image", place + ".iso"));
+        // A file that the image's name would match as a pattern.
+        if (const QString other = QString(place).replace(QRegularExpression("[*?]"), "x"); other != place)
+            put(other + ".iso", "not an image");
+        const QStringList before = QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        VERIFY_DONE(extractimage(ui, realtools(), flags, target, entry, found, here + place + ".tmp/",
+                                 here + place + ".iso"));
+        QCOMPARE(treeof("./" + place).join(' '),
+                 "brvfilel.txt brvinit brvkern brvpathl.txt casper/ casper/initrd.lz "
+                 "casper/vmlinuz isolinux/ isolinux/isolinux.cfg");
+        QCOMPARE(QDir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        QCOMPARE(treeof("./" + place + ".tmp"), QStringList());
     }
 
     void linksstayinside_data()

@@ -2,6 +2,7 @@
 
 #include "image/bootfiles.h"
 #include "image/layout.h"
+#include "image/unpacker.h"
 
 namespace {
 
@@ -78,6 +79,32 @@ private slots:
     {
         const targetlayout layout = layoutof(listingof(QTest::currentDataTag()));
         QTEST(layout.directories.join(' ') + " : " + layout.names.join(' '), "placed");
+    }
+
+    void fatspellings_data()
+    {
+        QTest::addColumn<QString>("paths");
+        QTest::addColumn<QString>("spelling");
+        QTest::newRow("case") << "README readme ReadMe"
+                              << "readme";
+        QTest::newRow("dots at the end") << "notes notes. NOTES..."
+                                         << "notes";
+        QTest::newRow("in a folder's name") << "Doc./a doc/A. ./doc//a"
+                                            << "doc/a";
+        QTest::newRow("beyond ASCII") << "Été/Ä été/ä"
+                                      << "été/ä";
+        QTest::newRow("inner dots stay") << "a.b.c"
+                                         << "a.b.c";
+        QTest::newRow("names of dots stay") << "... ./..."
+                                            << "...";
+    }
+
+    void fatspellings()
+    {
+        QFETCH(QString, paths);
+        QFETCH(QString, spelling);
+        for (const QString &path : paths.split(' '))
+            QCOMPARE(fatspelling(path), spelling);
     }
 
     void wrappers_data()

@@ -131,36 +131,55 @@ private slots:
         QVERIFY(ui.lines.contains("<b>Source:</b> <a href=\"&lt;a&amp;%2&gt;\">&lt;a&amp;%2&gt;</a>"));
     }
 
+    // The progress page's copies and the plain ones that hard links become are one routine.
     void afailedcopysaysso_data()
     {
+        QTest::addColumn<bool>("withprogress");
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("destination");
         QTest::addColumn<QString>("why");
-        QTest::newRow("open") << "missing"
-                              << "small/copy"
-                              << "No such file";
-        QTest::newRow("read") << "/proc/self/mem"
-                              << "small/copy"
-                              << "Input/output error";
-        QTest::newRow("create") << "data"
-                                << "small/no/copy"
-                                << "No such file";
-        QTest::newRow("write") << "data"
-                               << "small/copy"
-                               << "No space";
+        for (const bool withprogress : {true, false}) {
+            const auto row = [withprogress](const char *name) -> QTestData & {
+                return QTest::addRow("%s, %s", name, withprogress ? "with progress" : "plain")
+                       << withprogress;
+            };
+            row("open") << "missing"
+                        << "small/copy"
+                        << "No such file";
+            row("read") << "/proc/self/mem"
+                        << "small/copy"
+                        << "Input/output error";
+            row("create") << "data"
+                          << "small/no/copy"
+                          << "No such file";
+            row("write") << "data"
+                         << "small/copy"
+                         << "No space";
+        }
     }
 
     void afailedcopysaysso()
     {
+        QFETCH(bool, withprogress);
         QFETCH(QString, source);
         QFETCH(QString, destination);
         QFETCH(QString, why);
         mountdrive("small", "100k");
         put("data", QByteArray(200000, 'x'));
-        const outcome copied = copywithprogress(ui, source, destination);
+        const outcome copied = withprogress ? copywithprogress(ui, source, destination)
+                                            : failure("", copydata(source, destination, {.keepmode = true}));
         QCOMPARE(copied.kind, ending::failed);
         QVERIFY2(copied.detail.contains(why), qPrintable(copied.detail));
         QCOMPARE(treeof("small"), QStringList());
+    }
+
+    void aplaincopykeepsthemode()
+    {
+        put("data", "x", true);
+        QVERIFY(copydata("data", "copy", {.keepmode = true}).isEmpty());
+        QCOMPARE(QFile::permissions("copy"), QFile::permissions("data"));
+        QCOMPARE(contentsof("copy"), "x");
+        QVERIFY(!copydata("data", "copy", {.keepmode = true}).isEmpty());
     }
 
     void bytecounts()

@@ -126,6 +126,20 @@ fails imgfile=marker.img
 says "Could not write $drive/syslinux.cfg."
 rmdir $drive/syslinux.cfg
 
+# A mount point is only a name, whatever a desktop made of the drive's label.
+umount $drive
+for name in 'Stick*2' 'a?b' '!x' '@x' '-x' ' my stick ' $'line\nfeed'; do
+    mkdir -p "/media/u/$name"
+    mount -t tmpfs -o size=40M /dev/sdb1 "/media/u/$name"
+    ends success targetdrive=/dev/sdb1 isofile=live.iso
+    cmp live/casper/vmlinuz "/media/u/$name/casper/vmlinuz"
+    umount "/media/u/$name"
+    same "/media/u/$name" "$(find /media/u -mindepth 1)"
+    rmdir "/media/u/$name"
+done
+mount -t tmpfs -o size=40M /dev/sdb1 $drive
+same "$outside" "$(treeof /outside)"
+
 # Without a screen, what a message box would say ends the run; only a missing tool does not.
 for platform in offscreen minimal; do
     QT_QPA_PLATFORM=$platform fails isofile=mistyped.iso
@@ -197,3 +211,29 @@ wait $! && fail "the status is 0"
 same exitstatus:installfailed "$(cat line)"
 holds errors "The installation was aborted"
 same "" "$(find $drive /tmp -name 'brinvale-*')"
+
+# A large file moves the bar while it is being written; it does not wait for the next file.
+find $drive -mindepth 1 -delete
+mount -o remount,size=40M $drive
+livetree slow
+head -c 8M /dev/urandom | put slow/casper/filesystem.squashfs
+rm slow/debian
+# PPMd is slow to unpack, which leaves time to look.
+(cd slow && 7z a -ms=off -m0=PPMd:o=32:mem=64m ../slow.7z . >/dev/null)
+"$BRINVALE_PROGRAM" targetdrive=/dev/sdb1 isofile=slow.7z autoinstall=yes >/dev/null 2>&1 &
+program=$!
+window=$(findwindow Brinvale)
+writing() {
+    local staged
+    staged=$(compgen -G "$drive/brinvale-*/casper/filesystem.squashfs") &&
+        [ "$(stat -c %s "$staged")" -lt $((8 << 20)) ]
+}
+waituntil 60 writing
+fills=()
+while writing; do
+    fills+=("$(python3 "$BRINVALE_PROJECT/tests/support/barfill.py" "$window")")
+    sleep 0.2
+done
+# How the run ends is beside the point here: the disk is still /dev/full from above.
+wait $program || true
+[ "$(printf '%s\n' "${fills[@]}" | sort -un | wc -l)" -gt 2 ] || fail "the bar stood still: ${fills[*]}"
