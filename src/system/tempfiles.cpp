@@ -27,7 +27,7 @@ void removetree(const QString &path)
 
 void clearaway()
 {
-    stopwatchedapps();
+    stopexternapps();
     for (const QString &path : std::as_const(livingdirs))
         removetree(path);
 }
