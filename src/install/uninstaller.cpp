@@ -5,6 +5,8 @@
 #include "install/grubtext.h"
 #include "install/marker.h"
 #include "system/files.h"
+#include "system/mounts.h"
+#include "system/tempfiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -85,6 +87,7 @@ outcome rununinstaller(const removalguard &guard)
     }
 
     removal work;
+    work.check(clearleftdirs({"/", mounttop(systemboot)}));
     work.check(restoremenu(grub1format));
     work.check(restoremenu(grub2format));
     work.check(removepath(systemboot + initrdname));
