@@ -4,6 +4,7 @@
 #include "install/grub.h"
 #include "install/grubtext.h"
 #include "install/marker.h"
+#include "system/devices.h"
 #include "system/files.h"
 #include "system/mounts.h"
 #include "system/tempfiles.h"
@@ -86,6 +87,10 @@ outcome rununinstaller(const removalguard &guard)
                        wayout);
     }
 
+    // Not while a run writes to the disk.
+    drivelock lock;
+    if (auto done = lock.take(deviceholding(systemboot)); !done)
+        return done;
     removal work;
     work.check(clearleftdirs({"/", mounttop(systemboot)}));
     work.check(restoremenu(grub1format));

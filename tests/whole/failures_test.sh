@@ -172,11 +172,11 @@ wait $! || true
 waituntil 1 test -z "$(orphans)" || fail "left running after the program was killed: $(orphans)"
 left=$(echo $drive/brinvale-* /tmp/brinvale-*)
 test -d "${left% *}" && test -d "${left#* }"
-mkdir -m 700 $drive/brinvale-user01 $drive/brinvale-below $drive/brinvale-more012
+mkdir -m 700 $drive/brinvale-user01 $drive/brinvale-below1 $drive/brinvale-more012
 chown 1000 $drive/brinvale-user01
 ln -s /outside $drive/brinvale-link01
-mount -t tmpfs -o mode=700 /dev/sdd1 $drive/brinvale-below
-touch $drive/brinvale-below/file
+mount -t tmpfs -o mode=700 /dev/sdd1 $drive/brinvale-below1
+touch $drive/brinvale-below1/file
 "$BRINVALE_PROGRAM" targetdrive=/dev/sdb1 method=custom "kernelfile=$kernel" initrdfile=marker.img \
     autoinstall=yes >line
 same exitstatus:success "$(cat line)"
@@ -184,10 +184,10 @@ same exitstatus:success "$(cat line)"
 absent $left
 test -d $drive/brinvale-user01
 test -L $drive/brinvale-link01
-test -f $drive/brinvale-below/file
+test -f $drive/brinvale-below1/file
 test -d $drive/brinvale-more012
 same "$outside" "$(treeof /outside)"
-umount $drive/brinvale-below
+umount $drive/brinvale-below1
 
 holdtool /usr/bin/mcopy "*"
 for signal in TERM KILL; do

@@ -22,6 +22,17 @@ answer() {
     [ $# = 1 ] || press "$2" Return
     wait $!
 }
+# refused: starts the program again, accepts its offer, and closes the box that tells why nothing went.
+refused() {
+    local asked
+    "$BRINVALE_PROGRAM" autoinstall=yes &
+    asked=$(findwindow "Brinvale Uninstaller")
+    press "Brinvale Uninstaller" Return
+    answered() { findwindow "Brinvale Uninstaller" | grep -vqx "$asked"; }
+    waituntil 30 answered || fail "no second box"
+    press "Brinvale Uninstaller" Return
+    wait $!
+}
 startdisplay
 
 ends success installtype=hdd isofile=live.iso persistentspace=8
@@ -96,13 +107,7 @@ mount --move /away /boot
 ends success installtype=hdd isofile=live.iso
 mount --bind /boot /away
 umount /boot
-"$BRINVALE_PROGRAM" autoinstall=yes &
-asked=$(findwindow "Brinvale Uninstaller")
-press "Brinvale Uninstaller" Return
-answered() { findwindow "Brinvale Uninstaller" | grep -vqx "$asked"; }
-waituntil 30 answered || fail "no second box"
-press "Brinvale Uninstaller" Return
-wait $!
+refused
 test -f /casper/vmlinuz
 test -f /etc/xdg/Brinvale.conf
 mount --move /away /boot
@@ -149,4 +154,20 @@ ends installfailed installtype=hdd isofile=live.iso
 says "/boot lies on /dev/mapper/vg-boot"
 same grub "$(ls -A /boot)"
 umount /boot
+same "$before" "$(machine)"
+
+# The uninstaller leaves a run that is writing to the disk alone. Once that run has been killed, the
+# staging folder that it left goes with the rest.
+holdtool /usr/bin/7z "*-o/brinvale-*"
+"$BRINVALE_PROGRAM" installtype=hdd isofile=live.iso autoinstall=yes >/dev/null 2>&1 &
+run=$!
+waituntil 60 test -e /tmp/held
+during=$(machine)
+refused
+same "$during" "$(machine)"
+kill -KILL $run
+wait $run || true
+freetool /usr/bin/7z
+compgen -G "/brinvale-*" >/dev/null || fail "the run left no staging folder"
+answer Return "Uninstallation Complete"
 same "$before" "$(machine)"
