@@ -162,11 +162,12 @@ orphans() {
 }
 livetree slow
 head -c 150M /dev/urandom | put slow/casper/filesystem.squashfs
-(cd slow && 7z a -m0=BZip2 ../slow.7z . >/dev/null)
+(cd slow && 7z a -m0=BZip2 -ms=off ../slow.7z . >/dev/null)
 find $drive -mindepth 1 -delete
 mount -o remount,size=200M $drive
 "$BRINVALE_PROGRAM" targetdrive=/dev/sdb1 isofile=slow.7z autoinstall=yes >/dev/null 2>&1 &
-waituntil 60 pgrep -f -- "-o$drive/brinvale-" >/dev/null
+writing() { test -s $drive/brinvale-*/casper/filesystem.squashfs; }
+waituntil 60 writing
 kill -KILL $!
 wait $! || true
 waituntil 1 test -z "$(orphans)" || fail "left running after the program was killed: $(orphans)"
