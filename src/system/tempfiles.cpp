@@ -22,7 +22,7 @@
 
 namespace {
 
-// QTemporaryDir puts six letters or digits in place of the X's.
+// QTemporaryDir puts six letters in place of the X's.
 constexpr auto privatename = "brinvale-XXXXXX";
 constexpr mode_t privatemode = 0700;
 
@@ -59,7 +59,7 @@ void clearaway()
 
 outcome clearleftin(const QString &directory)
 {
-    static const QRegularExpression leftover('^' + QString(privatename).replace("XXXXXX", "[A-Za-z0-9]{6}") +
+    static const QRegularExpression leftover('^' + QString(privatename).replace("XXXXXX", "[A-Za-z]{6}") +
                                              '$');
     struct stat parent {};
     if (::stat(QFile::encodeName(directory), &parent) != 0)

@@ -173,22 +173,21 @@ wait $! || true
 waituntil 1 test -z "$(orphans)" || fail "left running after the program was killed: $(orphans)"
 left=$(echo $drive/brinvale-* /tmp/brinvale-*)
 test -d "${left% *}" && test -d "${left#* }"
-mkdir -m 700 $drive/brinvale-user01 $drive/brinvale-below1 $drive/brinvale-more012
-chown 1000 $drive/brinvale-user01
-ln -s /outside $drive/brinvale-link01
-mount -t tmpfs -o mode=700 /dev/sdd1 $drive/brinvale-below1
-touch $drive/brinvale-below1/file
+mkdir -m 700 $drive/brinvale-Userab $drive/brinvale-Belowx $drive/brinvale-Moreabc $drive/brinvale-abc123
+chown 1000 $drive/brinvale-Userab
+ln -s /outside $drive/brinvale-Linkab
+mount -t tmpfs -o mode=700 /dev/sdd1 $drive/brinvale-Belowx
+touch $drive/brinvale-Belowx/file
 "$BRINVALE_PROGRAM" targetdrive=/dev/sdb1 method=custom "kernelfile=$kernel" initrdfile=marker.img \
     autoinstall=yes >line
 same exitstatus:success "$(cat line)"
 # shellcheck disable=SC2086 # the two folders
 absent $left
-test -d $drive/brinvale-user01
-test -L $drive/brinvale-link01
-test -f $drive/brinvale-below1/file
-test -d $drive/brinvale-more012
+test -L $drive/brinvale-Linkab
+test -f $drive/brinvale-Belowx/file
+for name in Userab Moreabc abc123; do test -d $drive/brinvale-$name; done
 same "$outside" "$(treeof /outside)"
-umount $drive/brinvale-below1
+umount $drive/brinvale-Belowx
 
 holdtool /usr/bin/mcopy "*"
 for signal in TERM KILL; do

@@ -189,13 +189,13 @@ oneatatime() {
     waituntil 5 gone || fail "7-Zip goes on after the program was killed"
     left=("$drive"/brinvale-*)
     test -d "${left[0]}"
-    mkdir "$drive/brinvale-below1"
-    mount -t tmpfs below "$drive/brinvale-below1"
-    touch "$drive/brinvale-below1/file"
+    mkdir "$drive/brinvale-Belowx"
+    mount -t tmpfs below "$drive/brinvale-Belowx"
+    touch "$drive/brinvale-Belowx/file"
     ends success "targetdrive=$device" method=custom "kernelfile=$kernel" initrdfile=marker.img
     absent "${left[@]}"
-    test -f "$drive/brinvale-below1/file"
-    umount "$drive/brinvale-below1"
+    test -f "$drive/brinvale-Belowx/file"
+    umount "$drive/brinvale-Belowx"
     fatisclean
 }
 
