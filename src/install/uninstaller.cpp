@@ -4,7 +4,10 @@
 #include "install/grub.h"
 #include "install/grubtext.h"
 #include "install/marker.h"
+#include "system/devices.h"
 #include "system/files.h"
+#include "system/mounts.h"
+#include "system/tempfiles.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -84,7 +87,12 @@ outcome rununinstaller(const removalguard &guard)
                        wayout);
     }
 
+    // Not while a run writes to the disk.
+    drivelock lock;
+    if (auto done = lock.take(deviceholding(systemboot)); !done)
+        return done;
     removal work;
+    work.check(clearleftdirs({"/", mounttop(systemboot)}));
     work.check(restoremenu(grub1format));
     work.check(restoremenu(grub2format));
     work.check(removepath(systemboot + initrdname));

@@ -6,6 +6,7 @@
 #include "install/finish.h"
 #include "install/marker.h"
 #include "run/target.h"
+#include "system/devices.h"
 #include "system/files.h"
 #include "system/mounts.h"
 #include "system/prompts.h"
@@ -20,6 +21,10 @@ outcome installrun::executeinstall(const userchoices &choices)
     ui.startstep(progressstep::download);
     ui.setbar(0);
     if (auto done = workouttarget(tools, choices, target, entry); !done)
+        return done;
+    drivelock lock;
+    // A run that only tries a download leaves the drive as it is.
+    if (auto done = flags.testingdownload ? outcome{} : takedrive(lock); !done)
         return done;
 
     // Unmounted halfway, a drive would get the loader, and the directory below its mount the files.
@@ -43,6 +48,15 @@ outcome installrun::executeinstall(const userchoices &choices)
     ui.endstep(progressstep::bootloader);
     ui.startstep(progressstep::complete);
     return {ending::done, rebootmessage(target, rebootnote)};
+}
+
+outcome installrun::takedrive(drivelock &lock) const
+{
+    if (auto done = lock.take(target.targetdevice); !done)
+        return done;
+    // No other run can be writing the drive now, so what lies there of a run is left from one that was
+    // cut short. A run stages its files at the top of each mount that it writes to.
+    return clearleftdirs({target.targetmount, mounttop(target.targetdir), tools.tempdirpath});
 }
 
 outcome installrun::runsteps(const userchoices &choices)

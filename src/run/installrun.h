@@ -7,6 +7,8 @@
 #include "run/choices.h"
 #include "run/recipe.h"
 
+class drivelock;
+
 class installrun {
 public:
     installrun(frontend &ui, const toolpaths &tools, runflags &flags, targetinfo &target, defaultentry &entry,
@@ -30,6 +32,7 @@ private:
     static const bootsource memdisk;
 
     // installrun.cpp
+    outcome takedrive(drivelock &lock) const;
     outcome runsteps(const userchoices &choices);
     void askforbootfiles(const userchoices &choices);
     outcome checkmenu() const;

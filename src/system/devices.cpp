@@ -1,5 +1,6 @@
 #include "system/devices.h"
 
+#include "core/texts.h"
 #include "system/fat.h"
 #include "system/files.h"
 #include "system/mounts.h"
@@ -8,8 +9,12 @@
 #include <QDir>
 #include <QSet>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -92,6 +97,27 @@ QSet<QString> disksunder(const QString &device)
             disks += disksunder(devicenamed(lower));
     }
     return disks;
+}
+
+// Where the runs' locks lie. A lock on the device itself would keep udev from the disk, and the
+// partitioning tools take such locks for themselves.
+constexpr auto lockdir = "/run/brinvale/";
+
+// A name for the disk that all its names and those of its partitions share: its device number, or for
+// a plain file that stands in for a drive, as in tests, that file's.
+QString diskkey(const QString &device)
+{
+    if (const QString folder = kernelfolder(device); !folder.isEmpty()) {
+        const QString disk = QFileInfo::exists(folder + "/partition") ? QFileInfo(folder).path() : folder;
+        if (const auto number = readfile(disk + "/dev"); number)
+            return "block-" + QString(number.value.trimmed()).replace(':', '-');
+    }
+    for (const QString &path : {locatepartition(device).disk, device}) {
+        struct stat status {};
+        if (::stat(QFile::encodeName(path), &status) == 0)
+            return QString("file-%1-%2").arg(status.st_dev).arg(status.st_ino);
+    }
+    return "name-" + QString(device).replace('/', '!');
 }
 
 } // namespace
@@ -199,4 +225,32 @@ bool onsystemdisk(const QString &device)
     for (const char *directory : {"/", "/boot", "/boot/efi"})
         systemdisks += disksunder(deviceholding(directory));
     return systemdisks.intersects(disksunder(device));
+}
+
+drivelock::~drivelock()
+{
+    if (handle >= 0)
+        ::close(handle);
+}
+
+outcome drivelock::take(const QString &device)
+{
+    constexpr mode_t owneronly = 0700;
+    if (::mkdir(lockdir, owneronly) != 0 && errno != EEXIST)
+        return cannotwrite(lockdir);
+    const QString path = lockdir + diskkey(device);
+    // A lock on an open file is dropped by the kernel when its last holder ends.
+    handle = ::open(QFile::encodeName(path), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (handle < 0)
+        return cannotwrite(path);
+    if (::flock(handle, LOCK_EX | LOCK_NB) == 0)
+        return {};
+    const int cause = errno;
+    ::close(handle);
+    handle = -1;
+    if (cause != EWOULDBLOCK)
+        return cannotwrite(path, qt_error_string(cause));
+    return failure(uitext::tr("Another installation is writing to %1. Wait until it has ended, then start "
+                              "this one again.")
+                       .arg(device));
 }

@@ -44,3 +44,19 @@ partitionplace locatepartition(const QString &device);
 
 // Whether the device lies on a disk that holds the running system's "/", /boot or /boot/efi.
 bool onsystemdisk(const QString &device);
+
+// Keeps every other run off the disk that a device lies on, until the object goes or the process ends,
+// however it ends. Every name of the disk or of one of its partitions meets the same lock.
+class drivelock {
+public:
+    drivelock() = default;
+    ~drivelock();
+    drivelock(const drivelock &) = delete;
+    drivelock &operator=(const drivelock &) = delete;
+
+    // Fails at once if another run holds the disk.
+    [[nodiscard]] outcome take(const QString &device);
+
+private:
+    int handle = -1;
+};

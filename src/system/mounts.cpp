@@ -95,6 +95,11 @@ QString deviceholding(const QString &directory)
     return mountholding(directory).device();
 }
 
+QString mounttop(const QString &directory)
+{
+    return mountholding(directory).directory;
+}
+
 mounthold::mounthold(const QString &directory)
     : directory(directory), id(mountholding(directory).id),
       handle(::open(QFile::encodeName(directory), O_PATH | O_DIRECTORY | O_CLOEXEC))

@@ -19,6 +19,9 @@ QString deviceofmount(const QString &directory);
 // The same for a directory anywhere in a mount.
 QString deviceholding(const QString &directory);
 
+// Where the mount that holds the directory is mounted; empty if there is no such directory.
+QString mounttop(const QString &directory);
+
 // Keeps the mount that holds a directory busy, so that it cannot be unmounted in the middle of a run,
 // and tells whether the directory still leads into it.
 class mounthold {

@@ -19,13 +19,13 @@ struct processresult {
 };
 
 // The arguments reach the program unchanged, with no shell between. Its input is closed, and it has no
-// terminal.
+// terminal. It ends when this process ends, however that happens; see also `stopexternapps`.
 processresult runexternapp(const QString &program, const QStringList &arguments = {});
 processresult runexternappwithinput(const QString &program, const QStringList &arguments,
                                     const QString &input);
 
 // Hands each line of the error output to `watcher`, in this thread, as it comes, in place of
-// collecting it. Meant for long jobs that are safe to cut off: see `stopwatchedapps`.
+// collecting it. Meant for long jobs.
 using linewatcher = std::function<void(const QString &line)>;
 processresult watchexternapp(const QString &program, const QStringList &arguments,
                              const linewatcher &watcher);
@@ -37,8 +37,9 @@ processresult watchexternappin(const QString &folder, const QString &program, co
 // The output as bytes. Nothing if the program fails or prints more than `mostbytes`, where it is cut off.
 QByteArray readexternapp(const QString &program, const QStringList &arguments, qint64 mostbytes);
 
-// Kills the watched programs and waits until they are gone.
-void stopwatchedapps();
+// Kills the running programs, with all that they have started in their groups, and waits a moment
+// until they are gone. For the way out of the process.
+void stopexternapps();
 
 inline constexpr auto commandnotfound = "REQCNOTFOUND";
 

@@ -11,25 +11,75 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <fcntl.h>
 #include <filesystem>
+#include <linux/magic.h>
 #include <sys/eventfd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+#include <unistd.h>
 
 namespace {
 
+// QTemporaryDir puts six letters in place of the X's.
+constexpr auto privatename = "brinvale-XXXXXX";
+constexpr mode_t privatemode = 0700;
+
 QStringList livingdirs;
 
-// Unlike Qt, this also gets at names that are not UTF-8.
-void removetree(const QString &path)
+// Unlike Qt, this also gets at names that are not UTF-8. Links are removed, not followed.
+bool removetree(const QString &path)
 {
-    std::error_code ignored;
-    std::filesystem::remove_all(QFile::encodeName(path).toStdString(), ignored);
+    std::error_code failed;
+    std::filesystem::remove_all(QFile::encodeName(path).toStdString(), failed);
+    errno = failed.value();
+    return !failed;
+}
+
+// Whether the folder, held open, is one that `privatedir` could have made in the directory.
+bool ismadebyus(int folder, const struct stat &parent)
+{
+    struct stat status {};
+    struct statfs system {};
+    if (::fstat(folder, &status) != 0 || ::fstatfs(folder, &system) != 0)
+        return false;
+    // FAT keeps neither, and shows every folder with the mount's owner and mode.
+    const bool keepsmodes = system.f_type != MSDOS_SUPER_MAGIC;
+    return S_ISDIR(status.st_mode) && status.st_dev == parent.st_dev &&
+           (!keepsmodes || (status.st_uid == ::geteuid() && (status.st_mode & ALLPERMS) == privatemode));
 }
 
 void clearaway()
 {
-    stopwatchedapps();
+    stopexternapps();
     for (const QString &path : std::as_const(livingdirs))
         removetree(path);
+}
+
+outcome clearleftin(const QString &directory)
+{
+    static const QRegularExpression leftover('^' + QString(privatename).replace("XXXXXX", "[A-Za-z]{6}") +
+                                             '$');
+    struct stat parent {};
+    if (::stat(QFile::encodeName(directory), &parent) != 0)
+        return {};
+    const QDir listing(directory, {}, QDir::Unsorted, QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &name : listing.entryList()) {
+        const QString path = listing.filePath(name);
+        if (!leftover.match(name).hasMatch() || livingdirs.contains(path + '/'))
+            continue;
+        const int folder = ::open(QFile::encodeName(path), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (folder < 0)
+            continue;
+        const bool ours = ismadebyus(folder, parent) && ::flock(folder, LOCK_EX | LOCK_NB) == 0;
+        const bool removed = !ours || removetree(path);
+        const outcome done = removed ? outcome{} : cannotremove(path);
+        ::close(folder);
+        if (!done)
+            return done;
+    }
+    return {};
 }
 
 } // namespace
@@ -47,24 +97,40 @@ QString randtmpname(const QString &directory, const QString &extension)
 }
 
 privatedir::privatedir(const QString &parent)
-    : parentpath(parent), directory(QDir(parent).absoluteFilePath("brinvale-XXXXXX"))
+    : parentpath(parent), directory(QDir(parent).absoluteFilePath(privatename))
 {
     // Qt calls exit() by itself when the display goes away.
     [[maybe_unused]] static const int registered = std::atexit(clearaway);
     directory.setAutoRemove(false);
-    if (directory.isValid())
-        livingdirs << path();
+    if (!directory.isValid())
+        return;
+    livingdirs << path();
+    // The kernel lets go of the lock however this process ends.
+    hold = ::open(QFile::encodeName(path()), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (hold >= 0)
+        ::flock(hold, LOCK_EX);
 }
 
 privatedir::~privatedir()
 {
     if (livingdirs.removeOne(path()))
         removetree(path());
+    if (hold >= 0)
+        ::close(hold);
 }
 
 outcome privatedir::made() const
 {
     return directory.isValid() ? outcome{} : cannotwrite(parentpath, directory.errorString());
+}
+
+outcome clearleftdirs(const QStringList &directories)
+{
+    for (const QString &directory : directories) {
+        if (auto done = clearleftin(directory); !done)
+            return done;
+    }
+    return {};
 }
 
 void quitprocess(int status)

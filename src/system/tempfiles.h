@@ -17,10 +17,13 @@ public:
 };
 
 // A directory of mode 0700 that goes, with its contents, when the object does or the process ends.
+// While the object lives, no other run takes it for a leftover.
 class privatedir {
 public:
     explicit privatedir(const QString &parent);
     ~privatedir();
+    privatedir(const privatedir &) = delete;
+    privatedir &operator=(const privatedir &) = delete;
 
     outcome made() const;
     QString path() const { return directory.path() + '/'; }
@@ -28,7 +31,14 @@ public:
 private:
     QString parentpath;
     QTemporaryDir directory;
+    int hold = -1;
 };
+
+// Removes what runs that were cut short left directly in these directories: the folders that
+// `privatedir` made there, which no living run holds. A link, a mount point and, where the file system
+// keeps owners and modes, a folder that is not the user's alone are not such a folder, whatever their
+// names.
+outcome clearleftdirs(const QStringList &directories);
 
 // Ends the process at once, from whatever depth of the run, leaving no private directory behind.
 [[noreturn]] void quitprocess(int status);

@@ -65,6 +65,20 @@ says() {
     holds "$errors" "$1"
 }
 
+# holdtool PATH PATTERN: from now on the tool, when its working directory, a blank and its arguments
+# match the shell pattern, waits until /tmp/go exists before it does its work; /tmp/held tells that one
+# waits. freetool PATH undoes it.
+holdtool() {
+    mv "$1" "$1.real"
+    printf '#!/bin/sh\ncase "$(pwd) $*" in %s) touch /tmp/held; until [ -e /tmp/go ]; do sleep 0.1; done ;; esac\nexec %s "$@"\n' \
+        "$2" "$1.real" | install /dev/fd/0 "$1"
+    rm -f /tmp/held /tmp/go
+}
+freetool() {
+    mv "$1.real" "$1"
+    rm -f /tmp/held /tmp/go
+}
+
 # put FILE: writes standard input to the file, making its folders.
 put() {
     install -D -m 644 /dev/fd/0 "$1"

@@ -31,6 +31,19 @@ private slots:
         QVERIFY(!failed.succeeded());
     }
 
+    // What a program has left running ends with it.
+    void leftoversend()
+    {
+        const processresult run = runexternapp("sh", {"-c", "sleep 60 & echo $!"});
+        QVERIFY(run.succeeded());
+        const QString status = "/proc/" + run.output.trimmed() + "/stat";
+        const auto ended = [&status] {
+            QFile file(status);
+            return !file.open(QIODevice::ReadOnly) || file.readAll().contains(") Z ");
+        };
+        QTRY_VERIFY(ended());
+    }
+
     void inputends()
     {
         QVERIFY(runexternapp("cat").succeeded());

@@ -139,6 +139,81 @@ for name in 'Stick*2' 'a?b' '!x' '@x' '-x' ' my stick ' $'line\nfeed'; do
 done
 mount -t tmpfs -o size=40M /dev/sdb1 $drive
 same "$outside" "$(treeof /outside)"
+# One run at a time on a drive: another one on it, by any of its partitions, is refused before it
+# changes anything, while a run on another drive goes ahead.
+find $drive -mindepth 1 -delete
+holdtool /usr/bin/7z "$drive/brinvale-*"
+"$BRINVALE_PROGRAM" targetdrive=/dev/sdb1 isofile=live.iso autoinstall=yes >line 2>errors &
+first=$!
+waituntil 60 test -e /tmp/held
+during=$(treeof $drive)
+touch /dev/sdb2
+mkdir /media/second
+mount -t tmpfs /dev/sdb2 /media/second
+for device in /dev/sdb1 /dev/sdb2; do
+    fails "targetdrive=$device" method=custom "kernelfile=$kernel" initrdfile=marker.img
+    says "Another installation is writing to $device. Wait until it has ended, then start this one again."
+    same "$during" "$(treeof $drive)"
+done
+same "" "$(ls -A /media/second)"
+truncate -s 8M /dev/sdc
+sfdisk -q /dev/sdc <<<"type=c"
+mkfs.vfat -C /dev/sdc1 4096 >/dev/null
+mkdir /media/other
+mount -t tmpfs /dev/sdc1 /media/other
+ends success targetdrive=/dev/sdc1 imgfile=marker.img
+cmp marker.img /media/other/brvinit
+touch /tmp/go
+wait $first
+same exitstatus:success "$(cat line)"
+freetool /usr/bin/7z
+
+# Nothing that a run has started outlives it, however it ends. What a run that was cut short left on
+# the drive goes with the next run there, but no folder of a like name that it cannot have made.
+orphans() {
+    ps -eo pid=,ppid=,args= | awk -v me=$$ '$2 == 1 && $1 != me'
+}
+livetree slow
+head -c 150M /dev/urandom | put slow/casper/filesystem.squashfs
+(cd slow && 7z a -m0=BZip2 -ms=off ../slow.7z . >/dev/null)
+find $drive -mindepth 1 -delete
+mount -o remount,size=200M $drive
+"$BRINVALE_PROGRAM" targetdrive=/dev/sdb1 isofile=slow.7z autoinstall=yes >/dev/null 2>&1 &
+writing() { test -s $drive/brinvale-*/casper/filesystem.squashfs; }
+waituntil 60 writing
+kill -KILL $!
+wait $! || true
+waituntil 1 test -z "$(orphans)" || fail "left running after the program was killed: $(orphans)"
+left=$(echo $drive/brinvale-* /tmp/brinvale-*)
+test -d "${left% *}" && test -d "${left#* }"
+mkdir -m 700 $drive/brinvale-Userab $drive/brinvale-Belowx $drive/brinvale-Moreabc $drive/brinvale-abc123
+chown 1000 $drive/brinvale-Userab
+ln -s /outside $drive/brinvale-Linkab
+mount -t tmpfs -o mode=700 /dev/sdd1 $drive/brinvale-Belowx
+touch $drive/brinvale-Belowx/file
+"$BRINVALE_PROGRAM" targetdrive=/dev/sdb1 method=custom "kernelfile=$kernel" initrdfile=marker.img \
+    autoinstall=yes >line
+same exitstatus:success "$(cat line)"
+# shellcheck disable=SC2086 # the two folders
+absent $left
+test -L $drive/brinvale-Linkab
+test -f $drive/brinvale-Belowx/file
+for name in Userab Moreabc abc123; do test -d $drive/brinvale-$name; done
+same "$outside" "$(treeof /outside)"
+umount $drive/brinvale-Belowx
+
+holdtool /usr/bin/mcopy "*"
+for signal in TERM KILL; do
+    "$BRINVALE_PROGRAM" targetdrive=/dev/sdb1 method=custom "kernelfile=$kernel" initrdfile=marker.img \
+        autoinstall=yes >/dev/null 2>&1 &
+    waituntil 60 test -e /tmp/held
+    kill -$signal $!
+    wait $! || true
+    waituntil 1 test -z "$(orphans)" || fail "left running after SIG$signal: $(orphans)"
+    rm /tmp/held
+done
+freetool /usr/bin/mcopy
+find $drive -mindepth 1 -delete
 
 # Without a screen, what a message box would say ends the run; only a missing tool does not.
 for platform in offscreen minimal; do

@@ -32,6 +32,17 @@ answer() {
 withdirs() {
     if [ -n "$1" ]; then XDG_CONFIG_DIRS=$1 "${@:2}"; else "${@:2}"; fi
 }
+# offerrefused: starts the program again, accepts its offer, and closes the box that tells why nothing went.
+offerrefused() {
+    local asked
+    "$BRINVALE_PROGRAM" autoinstall=yes &
+    asked=$(findwindow "Brinvale Uninstaller")
+    press "Brinvale Uninstaller" Return
+    answered() { findwindow "Brinvale Uninstaller" | grep -vqx "$asked"; }
+    waituntil 30 answered || fail "no second box"
+    press "Brinvale Uninstaller" Return
+    wait $!
+}
 startdisplay
 
 ends success installtype=hdd isofile=live.iso persistentspace=8
@@ -176,13 +187,7 @@ mount --move /away /boot
 ends success installtype=hdd isofile=live.iso
 mount --bind /boot /away
 umount /boot
-"$BRINVALE_PROGRAM" autoinstall=yes &
-asked=$(findwindow "Brinvale Uninstaller")
-press "Brinvale Uninstaller" Return
-answered() { findwindow "Brinvale Uninstaller" | grep -vqx "$asked"; }
-waituntil 30 answered || fail "no second box"
-press "Brinvale Uninstaller" Return
-wait $!
+offerrefused
 test -f /casper/vmlinuz
 test -f /etc/xdg/Brinvale.conf
 mount --move /away /boot
@@ -273,4 +278,18 @@ absent /lvm/casper
 # The mounts that the program used may stay busy for a moment after it has ended.
 waituntil 30 umount -R /lvm 2>/dev/null || fail "/lvm stays busy"
 rmdir /lvm
+# The uninstaller leaves a run that is writing to the disk alone. Once that run has been killed, the
+# staging folder that it left goes with the rest.
+holdtool /usr/bin/7z "/brinvale-*"
+"$BRINVALE_PROGRAM" installtype=hdd isofile=live.iso autoinstall=yes >/dev/null 2>&1 &
+run=$!
+waituntil 60 test -e /tmp/held
+during=$(machine)
+offerrefused
+same "$during" "$(machine)"
+kill -KILL $run
+wait $run || true
+freetool /usr/bin/7z
+compgen -G "/brinvale-*" >/dev/null || fail "the run left no staging folder"
+answer Return "Uninstallation Complete"
 same "$before" "$(machine)"

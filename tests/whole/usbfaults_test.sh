@@ -9,6 +9,11 @@ head -c 50M /dev/urandom | put big/a/huge.bin
 put big/z/after.txt <<<"still extracted"
 makeiso big
 
+# 7-Zip writes its one file for a while.
+livetree slow
+head -c 60M /dev/urandom | put slow/casper/filesystem.squashfs
+(cd slow && 7z a -m0=BZip2 -ms=off ../slow.7z . >/dev/null)
+
 livetree oversize
 truncate -s 4G oversize/casper/system.squashfs
 tar -C oversize --sparse -cf oversize.tar .
@@ -151,6 +156,49 @@ crowded() {
     done
 }
 
+writing() { test -s "$drive"/brinvale-*/casper/filesystem.squashfs; }
+gone() { ! pgrep -f p7zip >/dev/null; }
+
+# One run at a time on a drive, by either of its partitions, while a run on another drive goes ahead.
+# A run that is killed leaves nothing running, and the next run takes its staging folder away.
+oneatatime() {
+    local first other left
+    plugin another
+    other=$device
+    plugin halves
+    mkdir /media/u/second
+    mount "${device%1}2" /media/u/second
+    holdtool /usr/bin/7z "/media/u/Cl*halves/brinvale-*"
+    "$BRINVALE_PROGRAM" "targetdrive=$device" isofile=live.iso autoinstall=yes >/tmp/line 2>/tmp/errors &
+    first=$!
+    waituntil 60 test -e /tmp/held
+    for name in "$device" "${device%1}2"; do
+        ends installfailed "targetdrive=$name" method=custom "kernelfile=$kernel" initrdfile=marker.img
+        says "Another installation is writing to $name."
+    done
+    same "" "$(ls -A /media/u/second)"
+    ends success "targetdrive=$other" imgfile=marker.img
+    touch /tmp/go
+    wait $first || fail "the first run: $(cat /tmp/line /tmp/errors)"
+    freetool /usr/bin/7z
+
+    "$BRINVALE_PROGRAM" "targetdrive=$device" isofile=slow.7z autoinstall=yes >/tmp/line 2>/tmp/errors &
+    waituntil 60 writing || fail "no extraction: $(cat /tmp/line /tmp/errors)"
+    kill -KILL $!
+    wait $! || true
+    waituntil 5 gone || fail "7-Zip goes on after the program was killed"
+    left=("$drive"/brinvale-*)
+    test -d "${left[0]}"
+    mkdir "$drive/brinvale-Belowx"
+    mount -t tmpfs below "$drive/brinvale-Belowx"
+    touch "$drive/brinvale-Belowx/file"
+    ends success "targetdrive=$device" method=custom "kernelfile=$kernel" initrdfile=marker.img
+    absent "${left[@]}"
+    test -f "$drive/brinvale-Belowx/file"
+    umount "$drive/brinvale-Belowx"
+    fatisclean
+}
+
 makedrive small vfat 48
 makedrive ejected vfat
 makedrive twins vfat
@@ -158,6 +206,12 @@ makedrive crowded vfat
 makedrive gpt vfat
 makedrive system vfat
 makedrive other vfat
+makedrive another vfat
+truncate -s 192M halves.disk
+printf '%s\n' "start=$firstsector, size=95MiB, type=c" "type=c" | sfdisk -q halves.disk
+for start in $firstsector $((firstsector + 95 * 2048)); do
+    mkfs.vfat -F 32 -s 1 -h "$start" --offset "$start" halves.disk $((95 * 1024)) >/dev/null 2>&1
+done
 echo "label: gpt
 start=$firstsector, size=94MiB" | sfdisk -q --wipe never --wipe-partitions never gpt.disk 2>/dev/null
 head -c 1M gpt.disk >gpt.before
@@ -177,10 +231,11 @@ guest() {
     crowded) inguest crowded crowded ;;
     systemdisk) inguest systemdisk system other ;;
     ejected) inguest ejected ejected ;;
+    oneatatime) inguest oneatatime halves another ;;
     esac
 }
 makeguest
-sidebyside guest fullfat namesandlabels tables crowded systemdisk ejected
+sidebyside guest fullfat namesandlabels tables crowded systemdisk ejected oneatatime
 
 cmp -n 1M gpt.before gpt.disk
 same tenth.disk10 "$(sfdisk -d tenth.disk | awk '/bootable/ { print $1 }')"
