@@ -290,12 +290,12 @@ same "" "$(find $drive /tmp -name 'brinvale-*')"
 # A large file moves the bar while it is being written; it does not wait for the next file.
 find $drive -mindepth 1 -delete
 mount -o remount,size=40M $drive
-livetree slow
-head -c 8M /dev/urandom | put slow/casper/filesystem.squashfs
-rm slow/debian
+livetree large
+head -c 8M /dev/urandom | put large/casper/filesystem.squashfs
+rm large/debian
 # PPMd is slow to unpack, which leaves time to look.
-(cd slow && 7z a -ms=off -m0=PPMd:o=32:mem=64m ../slow.7z . >/dev/null)
-"$BRINVALE_PROGRAM" targetdrive=/dev/sdb1 isofile=slow.7z autoinstall=yes >/dev/null 2>&1 &
+(cd large && 7z a -ms=off -m0=PPMd:o=32:mem=64m ../large.7z . >/dev/null)
+"$BRINVALE_PROGRAM" targetdrive=/dev/sdb1 isofile=large.7z autoinstall=yes >/dev/null 2>&1 &
 program=$!
 window=$(findwindow Brinvale)
 writing() {
