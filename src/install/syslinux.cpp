@@ -51,13 +51,21 @@ outcome writebootsector(frontend &ui, const toolpaths &tools, const targetinfo &
         ui.say(richtext(uitext::tr("Installing extlinux to %1"), target.targetdevice));
     if (auto done = stillmounted(target.targetdevice, target.targetmount); !done)
         return done;
-    if (auto done =
-            useextlinux ? removeloaderlinks(target.targetdir) : preparefat(target.targetdir, loadernames);
-        !done)
-        return done;
 
-    const processresult installed = useextlinux ? runexternapp(tools.extlinuxpath, {"-i", target.targetdir})
-                                                : runexternapp(tools.syslinuxpath, {target.targetdevice});
+    // Through the kernel's FAT driver, extlinux changes the file system as any other program does.
+    processresult installed;
+    const QString &directory = target.targetdir;
+    if (useextlinux || fatdriverholds(directory)) {
+        if (auto done = useextlinux ? removeloaderlinks(directory) : givenupfatnames(directory, loadernames);
+            !done)
+            return done;
+        installed = runexternapp(tools.extlinuxpath, {"-i", directory});
+    } else if (auto done = writebehindfat(
+                   directory, target.targetdevice, loadernames,
+                   [&] { installed = runexternapp(tools.syslinuxpath, {target.targetdevice}); });
+               !done) {
+        return done;
+    }
     if (installed.succeeded())
         return {};
     return cannotinstall(target, installed.complaint());
