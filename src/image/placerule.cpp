@@ -120,7 +120,7 @@ bool placerule::isreserved(const folder &parent, const QString &name) const
             ours << kernelname << initrdname;
         // FAT knows no case, and drops the dots at the end of a name.
         static const QRegularExpression lastdots(R"(\.+$)");
-        if ((harddisk ? ours : ours + loadernames)
+        if ((harddisk ? ours : ours + loadernames + modulenames)
                 .contains(QString(name).remove(lastdots), Qt::CaseInsensitive))
             return true;
     }

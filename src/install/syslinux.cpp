@@ -7,7 +7,6 @@
 #include "system/files.h"
 #include "system/mounts.h"
 #include "system/process.h"
-#include "system/prompts.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -23,11 +22,18 @@ outcome cannotinstall(const targetinfo &target, const QString &detail)
     return failure(uitext::tr("Could not install the boot loader on %1.").arg(target.targetdevice), detail);
 }
 
+// Part of the loader, so replaced without a question. Written beside and renamed, so that a link or a
+// file with other names that lies there keeps its contents.
+outcome writeloaderfile(const QString &resource, const QString &path, std::optional<mode_t> mode = {})
+{
+    const auto contents = readfile(":/" + resource);
+    return contents ? replacefile(path, contents.value, mode) : outcome(contents);
+}
+
 outcome writeinstaller(const QString &resource, const QString &path)
 {
     constexpr mode_t executable = 0755;
-    const auto program = readfile(":/" + resource);
-    return program ? replacefile(path, program.value, executable) : outcome(program);
+    return writeloaderfile(resource, path, executable);
 }
 
 // extlinux opens its files by name and writes into them, so through a link that lies there, or into a
@@ -71,17 +77,16 @@ outcome writebootsector(frontend &ui, const toolpaths &tools, const targetinfo &
     return cannotinstall(target, installed.complaint());
 }
 
-outcome writemodules(frontend &ui, runflags &flags, const QString &directory)
+outcome writemodules(const QString &directory)
 {
-    for (const char *name : {"menu.c32", "libutil.c32", "libcom32.c32"}) {
-        if (auto done = saveresource(ui, flags, name, directory + name); !done)
+    for (const QString &name : modulenames) {
+        if (auto done = writeloaderfile(name, directory + name); !done)
             return done;
     }
     return {};
 }
 
-outcome writeownmenu(frontend &ui, runflags &flags, const QString &targetdir, const QString &menu,
-                     bool useextlinux)
+outcome writeownmenu(const QString &targetdir, const QString &menu, bool useextlinux)
 {
     if (auto done = writetextfile(menu, targetdir + "syslinux.cfg"); !done)
         return done;
@@ -90,7 +95,7 @@ outcome writeownmenu(frontend &ui, runflags &flags, const QString &targetdir, co
         if (auto done = writetextfile(menu, twin); !done)
             return done;
     }
-    return writemodules(ui, flags, targetdir);
+    return writemodules(targetdir);
 }
 
 outcome copyifmissing(const QString &source, const QString &destination)
@@ -149,14 +154,13 @@ QString syslinuxmenu(const defaultentry &entry, const bootentrylist &extraentrie
     return menu;
 }
 
-outcome adaptimagecfg(frontend &ui, runflags &flags, const QString &targetdir, const QString &cfgfile,
-                      bool useextlinux)
+outcome adaptimagecfg(const QString &targetdir, const QString &cfgfile, bool useextlinux)
 {
     const QString folder = folderof(cfgfile);
     const QString directory = targetdir + folder;
     if (!liesinside(targetdir, directory))
         return cannotwrite(targetdir + cfgfile, {});
-    if (auto done = writemodules(ui, flags, directory); !done)
+    if (auto done = writemodules(directory); !done)
         return done;
 
     // The image's graphical menu module belongs to its own release of the loader, not to ours.
@@ -186,7 +190,7 @@ outcome adaptimagecfg(frontend &ui, runflags &flags, const QString &targetdir, c
     return {};
 }
 
-outcome installsyslinux(frontend &ui, const toolpaths &tools, runflags &flags, const targetinfo &target,
+outcome installsyslinux(frontend &ui, const toolpaths &tools, const targetinfo &target,
                         const defaultentry &entry, const imagefacts &found)
 {
     ui.say(richtext(uitext::tr("Installing syslinux to %1"), target.targetdevice));
@@ -206,10 +210,9 @@ outcome installsyslinux(frontend &ui, const toolpaths &tools, runflags &flags, c
     }
 
     if (!found.useimagecfg)
-        return writeownmenu(ui, flags, target.targetdir, syslinuxmenu(entry, found.extraentries),
-                            useextlinux);
+        return writeownmenu(target.targetdir, syslinuxmenu(entry, found.extraentries), useextlinux);
     for (const QString &cfgfile : found.imagecfgfiles) {
-        if (auto done = adaptimagecfg(ui, flags, target.targetdir, cfgfile, useextlinux); !done)
+        if (auto done = adaptimagecfg(target.targetdir, cfgfile, useextlinux); !done)
             return done;
     }
     return {};

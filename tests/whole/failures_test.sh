@@ -166,3 +166,35 @@ wait $! && fail "the status is 0"
 same exitstatus:installfailed "$(cat line)"
 holds errors "The installation was aborted"
 same "" "$(find $drive /tmp -name 'brinvale-*')"
+
+# The menu module and its libraries come with the loader, whatever lies there: a module of another
+# release, or a user's file under a second name, which keeps its contents. An attended run asks nothing.
+modules=/usr/lib/syslinux/modules/bios
+livetree own
+put own/syslinux/syslinux.cfg <<<$'ui menu.c32\nlabel own\nkernel /casper/vmlinuz\nappend initrd=/casper/initrd.img'
+put own/syslinux/menu.c32 <<<"from another release"
+makeiso own
+umount $drive
+fakedrive $drive
+echo precious >$drive/keep.txt
+ln $drive/keep.txt $drive/libutil.c32
+ln -s keep.txt $drive/libcom32.c32
+put $drive/menu.c32 <<<"from another release"
+mkdir $drive/syslinux
+ln $drive/keep.txt $drive/syslinux/libcom32.c32
+for source in "method=custom kernelfile=$kernel" isofile=own.iso; do
+    # shellcheck disable=SC2086
+    "$BRINVALE_PROGRAM" targetdrive=/dev/sdb1 $source exitoncompletion=yes >line 2>errors &
+    run=$!
+    press Brinvale Return
+    (while press ".* exists, overwrite." alt+n; do :; done) 2>/dev/null &
+    answers=$!
+    wait $run || fail "$source: $(cat errors)"
+    kill $answers 2>/dev/null || true
+    same exitstatus:success "$(cat line)"
+done
+for name in menu.c32 libutil.c32 libcom32.c32 syslinux/menu.c32 syslinux/libutil.c32 syslinux/libcom32.c32; do
+    cmp "$modules/${name#syslinux/}" "$drive/$name"
+done
+holds $drive/keep.txt precious
+same 1 "$(stat -c %h $drive/keep.txt)"
