@@ -11,8 +11,12 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -106,6 +110,66 @@ outcome copyifmissing(const QString &source, const QString &destination)
     return contents ? replacefile(destination, contents.value) : outcome(contents);
 }
 
+// The little-endian number of `size` bytes at `at`; what lies past the end counts as 0.
+quint32 numberat(const QByteArray &bytes, qsizetype at, qsizetype size)
+{
+    quint32 number = 0;
+    for (qsizetype byte = std::min(at + size, bytes.size()) - 1; byte >= at; --byte)
+        number = (number << CHAR_BIT) | quint8(bytes[byte]);
+    return number;
+}
+
+// What the loader cannot start from although its installer takes it, each seen with the real loader.
+// `head` is the start of the partition, `sectorsize` that of the drive.
+outcome checkloadable(const QString &device, const QString &type, const QByteArray &head, quint32 sectorsize)
+{
+    if (type == "vfat") {
+        const quint32 bytespersector = numberat(head, 11, 2);
+        if (bytespersector != sectorsize) {
+            return failure(
+                uitext::tr("The FAT file system on %1 has sectors of %2 bytes, but the boot loader "
+                           "needs sectors of %3 bytes, as the drive has.")
+                    .arg(device)
+                    .arg(bytespersector)
+                    .arg(sectorsize),
+                uitext::tr("Copy your files off the drive and format it anew with the usual "
+                           "settings."));
+        }
+        // The loader tells FAT32 by its number of clusters alone, not by the layout.
+        constexpr quint32 fewestonfat32 = 65525;
+        const quint32 sectorspercluster = numberat(head, 13, 1);
+        const quint32 fatsectors = numberat(head, 36, 4) * numberat(head, 16, 1);
+        const quint32 datasectors = numberat(head, 32, 4) - numberat(head, 14, 2) - fatsectors;
+        if (numberat(head, 22, 2) == 0 && sectorspercluster > 0 &&
+            datasectors / sectorspercluster < fewestonfat32) {
+            return failure(
+                uitext::tr("The FAT32 file system on %1 has fewer clusters than the boot loader "
+                           "needs.")
+                    .arg(device),
+                uitext::tr("Copy your files off the drive and format it anew as FAT16, or as FAT32 "
+                           "with smaller clusters."));
+        }
+    }
+    constexpr qsizetype superblock = 1024;
+    constexpr quint32 bigalloc = 0x200;
+    if (type.startsWith("ext") && (numberat(head, superblock + 100, 4) & bigalloc) != 0) {
+        return failure(
+            uitext::tr("The file system on %1 uses bigalloc, which the boot loader cannot read.").arg(device),
+            uitext::tr("Copy your files off the drive and format it anew without bigalloc."));
+    }
+    return {};
+}
+
+// The drive's logical sector size; that of a plain file is taken for the usual one.
+quint32 sectorsizeof(const QFile &partition)
+{
+    constexpr int usual = 512;
+    int size = usual;
+    if (!partition.isOpen() || ::ioctl(partition.handle(), BLKSSZGET, &size) != 0)
+        size = usual;
+    return quint32(size);
+}
+
 QString menuentry(const QString &name, const bootentry &entry, const QString &initrdappend)
 {
     return QString("\nlabel %1\nmenu label %2\nkernel %3\nappend %4%5 %6\n")
@@ -137,6 +201,13 @@ outcome checkusbtarget(const toolpaths &tools, const targetinfo &target)
             uitext::tr("%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.")
                 .arg(device, type),
             advice);
+    }
+    if (type != novalue) {
+        constexpr qint64 headsize = 2048;
+        QFile partition(device);
+        const QByteArray head = partition.open(QIODevice::ReadOnly) ? partition.read(headsize) : QByteArray();
+        if (auto done = checkloadable(device, type, head, sectorsizeof(partition)); !done)
+            return done;
     }
     // The FAT installer would find this out only when the old loader is gone.
     if (type == "vfat" && QStandardPaths::findExecutable("mcopy").isEmpty())

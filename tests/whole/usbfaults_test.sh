@@ -91,6 +91,24 @@ tables() {
     umount "$drive"
 }
 
+# Drives that the installers take but the loader cannot start from are refused before anything changes.
+unbootable() {
+    local row before
+    waituntil 60 diskof sectors >/dev/null
+    mkfs.vfat -F 32 -S 2048 -s 1 "$(diskof sectors)1" >/dev/null
+    for row in "few:has fewer clusters than the boot loader needs" "sectors:has sectors of 2048 bytes, but the boot loader needs sectors of 512" "bigalloc:uses bigalloc"; do
+        plugin "${row%%:*}"
+        echo precious >"$drive/keep.txt"
+        sync
+        before=$(treeof "$drive"; head -c 1M "${device%1}" | md5sum)
+        ends installfailed "targetdrive=$device" method=custom "kernelfile=$kernel"
+        says "on $device ${row#*:}"
+        says "format it anew"
+        same "$before" "$(treeof "$drive"; head -c 1M "${device%1}" | md5sum)"
+        umount "$drive"
+    done
+}
+
 # The user ejects the drive while the program works on it. A desktop's unmount must be refused; a lazy
 # one, as after a pull, gets through, and then nothing may count as done.
 ejected() {
@@ -158,6 +176,9 @@ makedrive crowded vfat
 makedrive gpt vfat
 makedrive system vfat
 makedrive other vfat
+makedrive few vfat 96 -s 8
+makedrive sectors vfat 160
+makedrive bigalloc ext4 96 -O bigalloc -C 16384
 echo "label: gpt
 start=$firstsector, size=94MiB" | sfdisk -q --wipe never --wipe-partitions never gpt.disk 2>/dev/null
 head -c 1M gpt.disk >gpt.before
@@ -177,10 +198,11 @@ guest() {
     crowded) inguest crowded crowded ;;
     systemdisk) inguest systemdisk system other ;;
     ejected) inguest ejected ejected ;;
+    unbootable) inguest unbootable few sectors bigalloc ;;
     esac
 }
 makeguest
-sidebyside guest fullfat namesandlabels tables crowded systemdisk ejected
+sidebyside guest fullfat namesandlabels tables crowded systemdisk ejected unbootable
 
 cmp -n 1M gpt.before gpt.disk
 same tenth.disk10 "$(sfdisk -d tenth.disk | awk '/bootable/ { print $1 }')"
