@@ -109,6 +109,30 @@ unbootable() {
     done
 }
 
+# mlabel writes behind the mount while other writers are kept out. A run that is killed meanwhile, in any
+# way, lets them back in.
+heldout() {
+    local signal run
+    plugin held
+    mv /usr/bin/mlabel /usr/bin/mlabel.real
+    printf '#!/bin/sh\necho $$ >/tmp/labelling\nsleep 60\nexec mlabel.real "$@"\n' | install /dev/fd/0 /usr/bin/mlabel
+    for signal in KILL TERM; do
+        rm -f /tmp/labelling
+        "$BRINVALE_PROGRAM" "targetdrive=$device" isofile=twins.iso autoinstall=yes >/dev/null 2>&1 &
+        run=$!
+        waituntil 120 test -s /tmp/labelling || fail "mlabel was not started"
+        if touch "$drive/during" 2>/dev/null; then fail "another program could write while mlabel ran"; fi
+        kill -$signal $run
+        wait $run || true
+        kill "$(cat /tmp/labelling)"
+        waituntil 10 touch "$drive/after$signal" || fail "the drive stayed read-only after SIG$signal"
+    done
+    mv /usr/bin/mlabel.real /usr/bin/mlabel
+    ends success "targetdrive=$device" isofile=twins.iso
+    same FAR_TOO_LON "$(blkid -p -o value -s LABEL "$device")"
+    fatisclean
+}
+
 # The user ejects the drive while the program works on it. A desktop's unmount must be refused; a lazy
 # one, as after a pull, gets through, and then nothing may count as done.
 ejected() {
@@ -177,6 +201,7 @@ makedrive gpt vfat
 makedrive system vfat
 makedrive other vfat
 makedrive few vfat 96 -s 8
+makedrive held vfat
 makedrive sectors vfat 160
 makedrive bigalloc ext4 96 -O bigalloc -C 16384
 echo "label: gpt
@@ -199,10 +224,11 @@ guest() {
     systemdisk) inguest systemdisk system other ;;
     ejected) inguest ejected ejected ;;
     unbootable) inguest unbootable few sectors bigalloc ;;
+    heldout) inguest heldout held ;;
     esac
 }
 makeguest
-sidebyside guest fullfat namesandlabels tables crowded systemdisk ejected unbootable
+sidebyside guest fullfat namesandlabels tables crowded systemdisk ejected unbootable heldout
 
 cmp -n 1M gpt.before gpt.disk
 same tenth.disk10 "$(sfdisk -d tenth.disk | awk '/bootable/ { print $1 }')"
