@@ -209,8 +209,10 @@ outcome checkusbtarget(const toolpaths &tools, const targetinfo &target)
         if (auto done = checkloadable(device, type, head, sectorsizeof(partition)); !done)
             return done;
     }
-    // The FAT installer would find this out only when the old loader is gone.
-    if (type == "vfat" && QStandardPaths::findExecutable("mcopy").isEmpty())
+    // The FAT installer, which the kernel's FAT driver spares, would find this out only when the old
+    // loader is gone.
+    if (type == "vfat" && !fatdriverholds(target.targetdir) &&
+        QStandardPaths::findExecutable("mcopy").isEmpty())
         return cannotinstall(target, missingtool("mcopy", usbdrivetype(), "mtools"));
     return {};
 }

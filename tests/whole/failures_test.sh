@@ -135,6 +135,15 @@ mv /usr/bin/7z .
 ends success targetdrive=/dev/sdb1 imgfile=marker.img
 says "7z not found."
 mv 7z /usr/bin
+# Without the kernel's FAT driver, the FAT installer needs mtools, which it would miss only when the old
+# loader is gone.
+mv /usr/bin/mcopy .
+before=$(treeof $drive)
+fails imgfile=marker.img
+same "$before" "$(treeof $drive)"
+says "Could not install the boot loader on /dev/sdb1."
+says mcopy
+mv mcopy /usr/bin
 
 # brokentool PATH OPTION...: with that tool failing, the run fails in the tool's own words.
 brokentool() {

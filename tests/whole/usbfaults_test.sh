@@ -53,11 +53,9 @@ namesandlabels() {
     says "could not be written to $drive/: casper/system.squashfs"
     says "File too large"
 
-    # Without mtools the FAT installer cannot do its work.
+    # Through the kernel's FAT driver, the loader is installed without mtools.
     rm /usr/bin/mcopy
-    ends installfailed "targetdrive=$device" isofile=live.iso
-    says "Could not install the boot loader on $device."
-    says mcopy
+    ends success "targetdrive=$device" isofile=live.iso
     test -f "$drive/ldlinux.sys"
 }
 
