@@ -206,7 +206,10 @@ outcome checkusbtarget(const toolpaths &tools, const targetinfo &target)
         constexpr qint64 headsize = 2048;
         QFile partition(device);
         const QByteArray head = partition.open(QIODevice::ReadOnly) ? partition.read(headsize) : QByteArray();
-        if (auto done = checkloadable(device, type, head, sectorsizeof(partition)); !done)
+        // What cannot be read is left for the installer to judge, as above.
+        if (auto done = head.size() == headsize ? checkloadable(device, type, head, sectorsizeof(partition))
+                                                : outcome{};
+            !done)
             return done;
     }
     // The FAT installer, which the kernel's FAT driver spares, would find this out only when the old
