@@ -182,6 +182,7 @@ modules=/usr/lib/syslinux/modules/bios
 livetree own
 put own/syslinux/syslinux.cfg <<<$'ui menu.c32\nlabel own\nkernel /casper/vmlinuz\nappend initrd=/casper/initrd.img'
 put own/syslinux/menu.c32 <<<"from another release"
+put own/menu.c32 <<<"from another release"
 makeiso own
 umount $drive
 fakedrive $drive
@@ -191,17 +192,19 @@ ln -s keep.txt $drive/libcom32.c32
 put $drive/menu.c32 <<<"from another release"
 mkdir $drive/syslinux
 ln $drive/keep.txt $drive/syslinux/libcom32.c32
-for source in "method=custom kernelfile=$kernel" isofile=own.iso; do
+for source in "method=custom kernelfile=$kernel" isofile=own.iso isofile=own.iso; do
     # shellcheck disable=SC2086
     "$BRINVALE_PROGRAM" targetdrive=/dev/sdb1 $source exitoncompletion=yes >line 2>errors &
     run=$!
     press Brinvale Return
-    (while press ".* exists, overwrite." alt+n; do :; done) 2>/dev/null &
+    (while press ".*[^2] exists, overwrite." alt+n; do :; done) 2>/dev/null &
     answers=$!
+    (while press ".*c32 exists, overwrite." alt+n; do echo "$source" >>asked; done) 2>/dev/null &
     wait $run || fail "$source: $(cat errors)"
-    kill $answers 2>/dev/null || true
+    kill $answers $! 2>/dev/null || true
     same exitstatus:success "$(cat line)"
 done
+[ ! -e asked ] || fail "asked: $(cat asked)"
 for name in menu.c32 libutil.c32 libcom32.c32 syslinux/menu.c32 syslinux/libutil.c32 syslinux/libcom32.c32; do
     cmp "$modules/${name#syslinux/}" "$drive/$name"
 done
