@@ -23,8 +23,6 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-extern char **environ;
-
 namespace {
 
 // Under the mount option sys_immutable, a file with the "system" attribute cannot be removed.

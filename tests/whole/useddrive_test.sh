@@ -100,7 +100,7 @@ busy() {
         wait $loop
         fatisclean
         mount "$device" "$drive"
-        for number in $(cat /tmp/copied); do cmp photo.jpg "$drive/p$number.jpg"; done
+        while read -r number; do cmp photo.jpg "$drive/p$number.jpg"; done </tmp/copied
     done
     same BUSY "$(blkid -p -o value -s LABEL "$device")"
     [ "$(wc -l </tmp/copied)" -gt 40 ] || fail "only $(wc -l </tmp/copied) copies were made"
