@@ -11,9 +11,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-#include <algorithm>
 #include <cerrno>
-#include <climits>
 
 #include <linux/fs.h>
 #include <sys/ioctl.h>
@@ -108,15 +106,6 @@ outcome copyifmissing(const QString &source, const QString &destination)
         return {};
     const auto contents = readfile(source);
     return contents ? replacefile(destination, contents.value) : outcome(contents);
-}
-
-// The little-endian number of `size` bytes at `at`; what lies past the end counts as 0.
-quint32 numberat(const QByteArray &bytes, qsizetype at, qsizetype size)
-{
-    quint32 number = 0;
-    for (qsizetype byte = std::min(at + size, bytes.size()) - 1; byte >= at; --byte)
-        number = (number << CHAR_BIT) | quint8(bytes[byte]);
-    return number;
 }
 
 // What the loader cannot start from although its installer takes it, each seen with the real loader.

@@ -9,7 +9,9 @@
 #include <QThread>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <string_view>
 #include <utility>
 
@@ -53,18 +55,61 @@ void forgetfreecount(const QString &device)
     const auto holds = [&file](qint64 at, const QByteArray &text) {
         return file.seek(at) && file.read(text.size()) == text;
     };
-    const auto numberat = [&file](qint64 at) {
-        quint16 number = 0;
-        if (file.seek(at))
-            file.read(reinterpret_cast<char *>(&number), sizeof number);
-        return qint64(qFromLittleEndian(number));
-    };
-    const qint64 info = numberat(sectorsizeat) * numberat(infosectorat);
+    constexpr qint64 bootsize = 512;
+    const QByteArray boot = file.read(bootsize);
+    const qint64 info = qint64(numberat(boot, sectorsizeat, 2)) * numberat(boot, infosectorat, 2);
     if (holds(typenameat, "FAT32") && holds(info, "RRaA") && holds(info + signatureat, "rrAa") &&
         file.seek(info + freecountat)) {
         file.write("\xff\xff\xff\xff");
         ::fsync(file.handle());
     }
+}
+
+// The free entries of the top directory, counted up to `wanted`, as the tool will find them. Only a
+// directory with too few would have to grow.
+qsizetype freetopentries(const QString &device, qsizetype wanted)
+{
+    constexpr qint64 entrysize = 32;
+    constexpr quint32 lastcluster = 0x0ffffff8;
+    constexpr quint32 clustermask = 0x0fffffff;
+    QFile file(device);
+    if (!file.open(QIODevice::ReadOnly))
+        return wanted;
+    const QByteArray boot = file.read(entrysize * 2);
+    const auto numberat = [&boot](qsizetype at, qsizetype size) {
+        return qint64(::numberat(boot, at, size));
+    };
+    const qint64 sectorsize = numberat(11, 2);
+    const qint64 fatstart = numberat(14, 2) * sectorsize;
+    const qint64 fatsize = (numberat(22, 2) != 0 ? numberat(22, 2) : numberat(36, 4)) * sectorsize;
+    const qint64 rootstart = fatstart + numberat(16, 1) * fatsize;
+    const qint64 rootsize = numberat(17, 2) * entrysize;
+    const qint64 clustersize = numberat(13, 1) * sectorsize;
+
+    qsizetype free = 0;
+    const auto count = [&](qint64 at, qint64 size) {
+        if (!file.seek(at))
+            return;
+        const QByteArray entries = file.read(size);
+        for (qsizetype entry = 0; entry + entrysize <= entries.size() && free < wanted; entry += entrysize)
+            free += entries[entry] == '\0' || entries[entry] == '\xe5';
+    };
+    // FAT12 and FAT16 keep the top directory in a fixed place, FAT32 in a chain of clusters.
+    if (rootsize > 0 || clustersize == 0) {
+        count(rootstart, rootsize);
+        return free;
+    }
+    const qint64 clusters = fatsize / 4;
+    quint32 cluster = quint32(numberat(44, 4));
+    for (qint64 step = 0; cluster >= 2 && cluster < lastcluster && step < clusters && free < wanted; ++step) {
+        count(rootstart + (cluster - 2) * clustersize, clustersize);
+        quint32 next = 0;
+        if (!file.seek(fatstart + qint64(cluster) * 4) ||
+            file.read(reinterpret_cast<char *>(&next), sizeof next) != sizeof next)
+            break;
+        cluster = qFromLittleEndian(next) & clustermask;
+    }
+    return free;
 }
 
 // While it lives, the file system takes no writes: a program that tries gets the system's own error.
@@ -168,6 +213,14 @@ private:
 
 } // namespace
 
+quint32 numberat(const QByteArray &bytes, qsizetype at, qsizetype size)
+{
+    quint32 number = 0;
+    for (qsizetype byte = std::min(at + size, bytes.size()) - 1; byte >= at; --byte)
+        number = (number << CHAR_BIT) | quint8(bytes[byte]);
+    return number;
+}
+
 bool fatdriverholds(const QString &directory)
 {
     struct statfs status {};
@@ -187,30 +240,37 @@ outcome givenupfatnames(const QString &targetmount, const QStringList &names)
 outcome writebehindfat(const QString &targetmount, const QString &device, const QStringList &names,
                        const std::function<void()> &write)
 {
-    // If the tool had to enlarge the directory, the kernel would break the directory's chain at its
-    // next write. A long name leaves a free entry for every 13 characters.
-    constexpr int namelength = 100;
-    randtmpfile placeholder(targetmount, QString(namelength, 'x'));
-    if (!placeholder.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return cannotwrite(targetmount, placeholder.errorString());
+    // Another program may take the room made here before it is kept out; then it is made again.
+    constexpr int tries = 5;
+    const qsizetype wanted = std::max(names.size(), qsizetype(1));
+    for (int tried = 1;; ++tried) {
+        // If the tool had to enlarge the directory, the kernel would break the directory's chain at its
+        // next write. A long name leaves a free entry for every 13 characters.
+        constexpr int namelength = 100;
+        randtmpfile placeholder(targetmount, QString(namelength, 'x'));
+        if (!placeholder.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return cannotwrite(targetmount, placeholder.errorString());
 
-    // If it replaced a file that the kernel remembers, the kernel would take the next file in that
-    // directory slot for the old one.
-    outcome done = givenupfatnames(targetmount, names);
+        // If it replaced a file that the kernel remembers, the kernel would take the next file in that
+        // directory slot for the old one.
+        outcome done = givenupfatnames(targetmount, names);
 
-    // As the directory's last change, this also makes the kernel forget that those names are free.
-    if (!placeholder.remove())
-        return cannotwrite(targetmount, placeholder.errorString());
-    if (done)
-        done = flushfilesystem(targetmount);
-    if (!done)
-        return done;
+        // As the directory's last change, this also makes the kernel forget that those names are free.
+        if (!placeholder.remove())
+            return cannotwrite(targetmount, placeholder.errorString());
+        if (done)
+            done = flushfilesystem(targetmount);
+        if (!done)
+            return done;
 
-    // The kernel and the tool both change the FAT and the directories, each unaware of the other.
-    writersheldout heldout(targetmount);
-    if (auto started = heldout.start(); !started)
-        return started;
-    write();
-    forgetfreecount(device);
-    return {};
+        // The kernel and the tool both change the FAT and the directories, each unaware of the other.
+        writersheldout heldout(targetmount);
+        if (auto started = heldout.start(); !started)
+            return started;
+        if (tried == tries || freetopentries(device, wanted) >= wanted) {
+            write();
+            forgetfreecount(device);
+            return {};
+        }
+    }
 }

@@ -9,6 +9,10 @@
 
 #include <functional>
 
+// The little-endian number of `size` bytes at `at`, as file systems keep their numbers; what lies past
+// the end counts as 0.
+quint32 numberat(const QByteArray &bytes, qsizetype at, qsizetype size);
+
 // Whether the kernel's own FAT driver holds the file system at `directory`, so that a tool can do its
 // work through the mount in place of the device.
 bool fatdriverholds(const QString &directory);
