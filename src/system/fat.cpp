@@ -23,6 +23,7 @@
 #include <sys/mount.h>
 #include <sys/statfs.h>
 #include <sys/statvfs.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -122,13 +123,14 @@ public:
 
     ~writersheldout()
     {
-        if (guard < 0)
-            return;
         // Should this fail, the guard tries again.
-        if (::mount(nullptr, QFile::encodeName(directory), nullptr, MS_REMOUNT | kept, nullptr) == 0)
+        if (guard >= 0 &&
+            ::mount(nullptr, QFile::encodeName(directory), nullptr, MS_REMOUNT | kept, nullptr) == 0)
             letguardgo();
         if (guard >= 0)
             ::close(guard);
+        if (process > 0)
+            ::waitpid(process, nullptr, 0);
     }
 
     outcome start()
@@ -192,13 +194,13 @@ private:
         const char *arguments[] = {"sh", "-c",
                                    R"(read -r word; [ "$word" = done ] || exec mount -o remount,rw -- "$0")",
                                    path.constData(), nullptr};
-        pid_t process = 0;
         const int error = posix_spawn(&process, "/bin/sh", &actions, &attributes,
                                       const_cast<char *const *>(arguments), environ);
         posix_spawn_file_actions_destroy(&actions);
         posix_spawnattr_destroy(&attributes);
         ::close(ends[0]);
         if (error != 0) {
+            process = 0;
             ::close(ends[1]);
             return cannotwrite(directory, qt_error_string(error));
         }
@@ -209,6 +211,7 @@ private:
     QString directory;
     unsigned long kept = 0;
     int guard = -1; // the pipe to the guard process
+    pid_t process = 0;
 };
 
 } // namespace
