@@ -11,6 +11,8 @@ inline constexpr auto filelistname = "brvfilel.txt";
 inline constexpr auto pathlistname = "brvpathl.txt";
 // What the installers put beside them on a USB drive.
 inline const QStringList loadernames{"ldlinux.sys", "ldlinux.c32"};
+// The menu module and the libraries it loads, which must come from the loader's own release.
+inline const QStringList modulenames{"menu.c32", "libutil.c32", "libcom32.c32"};
 
 struct toolpaths {
     QString fdiskpath;

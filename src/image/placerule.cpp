@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 #include <sys/stat.h>
 
 namespace {
@@ -113,19 +115,26 @@ bool placerule::isreserved(const folder &parent, const QString &name) const
 {
     const bool inroot = parent.realpath == root;
     const bool inbootdir = parent.realpath == bootdir;
+    // FAT knows no case, and drops the dots at the end of a name.
+    static const QRegularExpression lastdots(R"(\.+$)");
+    const QString plainname = QString(name).remove(lastdots);
     if (inbootdir) {
         QStringList ours{filelistname, pathlistname};
         // An image that brings its own menu gets no boot files from us, and that menu may name its own.
         if (!found.useimagecfg)
             ours << kernelname << initrdname;
-        // FAT knows no case, and drops the dots at the end of a name.
-        static const QRegularExpression lastdots(R"(\.+$)");
-        if ((harddisk ? ours : ours + loadernames)
-                .contains(QString(name).remove(lastdots), Qt::CaseInsensitive))
+        if ((harddisk ? ours : ours + loadernames).contains(plainname, Qt::CaseInsensitive))
             return true;
     }
-    if (!harddisk)
-        return false;
+    if (!harddisk) {
+        // Our loader's modules go beside every menu that it reads.
+        const auto menufolder = [&](const QString &cfgfile) {
+            return parent.realpath.compare(root + '/' + cfgfile.section('/', 0, -2), Qt::CaseInsensitive) ==
+                   0;
+        };
+        return modulenames.contains(plainname, Qt::CaseInsensitive) &&
+               (inbootdir || std::any_of(found.imagecfgfiles.begin(), found.imagecfgfiles.end(), menufolder));
+    }
 
     // The names that the system's kernel packages and initrd tools write there, and that grub-mkconfig
     // looks for. Such a file of ours would become one of the system's kernels, initrds or microcode, and

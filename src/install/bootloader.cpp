@@ -31,8 +31,8 @@ bool ismemdisk(const targetinfo &target, const QString &menupath)
 
 } // namespace
 
-outcome installbootloader(frontend &ui, const toolpaths &tools, runflags &flags, const targetinfo &target,
-                          defaultentry entry, imagefacts found)
+outcome installbootloader(frontend &ui, const toolpaths &tools, const targetinfo &target, defaultentry entry,
+                          imagefacts found)
 {
     // A loader refuses an entry whose initrd it cannot find.
     if (!isontarget(target, entry.initrdfile))
@@ -46,7 +46,7 @@ outcome installbootloader(frontend &ui, const toolpaths &tools, runflags &flags,
 
     ui.setbar(ui.barmaximum() / 3);
     return target.isharddisk() ? installgrubentry(ui, target, entry, found.extraentries)
-                               : installsyslinux(ui, tools, flags, target, entry, found);
+                               : installsyslinux(ui, tools, target, entry, found);
 }
 
 bool haskernel(const targetinfo &target, const defaultentry &entry, const bootentrylist &extraentries)

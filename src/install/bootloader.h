@@ -6,8 +6,8 @@
 #include "core/runstate.h"
 
 // Entries whose initrd is not on the target are written without one.
-outcome installbootloader(frontend &ui, const toolpaths &tools, runflags &flags, const targetinfo &target,
-                          defaultentry entry, imagefacts found);
+outcome installbootloader(frontend &ui, const toolpaths &tools, const targetinfo &target, defaultentry entry,
+                          imagefacts found);
 
 // Whether any of the entries has its kernel on the target.
 bool haskernel(const targetinfo &target, const defaultentry &entry, const bootentrylist &extraentries);

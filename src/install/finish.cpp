@@ -2,7 +2,6 @@
 
 #include "core/texts.h"
 #include "install/marker.h"
-#include "system/fat.h"
 #include "system/files.h"
 #include "system/process.h"
 #include "system/prompts.h"
@@ -96,8 +95,6 @@ outcome finishinstall(frontend &ui, const toolpaths &tools, runflags &flags, con
         if (auto done = flushfilesystem(directory); !done)
             return done;
     }
-    if (target.isusb())
-        offthread([&] { forgetfreecount(target.targetdevice); });
     ui.say({});
     return {};
 }

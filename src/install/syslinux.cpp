@@ -7,13 +7,14 @@
 #include "system/files.h"
 #include "system/mounts.h"
 #include "system/process.h"
-#include "system/prompts.h"
 
 #include <QFileInfo>
 #include <QStandardPaths>
 
 #include <cerrno>
 
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -23,11 +24,18 @@ outcome cannotinstall(const targetinfo &target, const QString &detail)
     return failure(uitext::tr("Could not install the boot loader on %1.").arg(target.targetdevice), detail);
 }
 
+// Part of the loader, so replaced without a question. Written beside and renamed, so that a link or a
+// file with other names that lies there keeps its contents.
+outcome writeloaderfile(const QString &resource, const QString &path, std::optional<mode_t> mode = {})
+{
+    const auto contents = readfile(":/" + resource);
+    return contents ? replacefile(path, contents.value, mode) : outcome(contents);
+}
+
 outcome writeinstaller(const QString &resource, const QString &path)
 {
     constexpr mode_t executable = 0755;
-    const auto program = readfile(":/" + resource);
-    return program ? replacefile(path, program.value, executable) : outcome(program);
+    return writeloaderfile(resource, path, executable);
 }
 
 // extlinux opens its files by name and writes into them, so through a link that lies there, or into a
@@ -51,29 +59,36 @@ outcome writebootsector(frontend &ui, const toolpaths &tools, const targetinfo &
         ui.say(richtext(uitext::tr("Installing extlinux to %1"), target.targetdevice));
     if (auto done = stillmounted(target.targetdevice, target.targetmount); !done)
         return done;
-    if (auto done =
-            useextlinux ? removeloaderlinks(target.targetdir) : preparefat(target.targetdir, loadernames);
-        !done)
-        return done;
 
-    const processresult installed = useextlinux ? runexternapp(tools.extlinuxpath, {"-i", target.targetdir})
-                                                : runexternapp(tools.syslinuxpath, {target.targetdevice});
+    // Through the kernel's FAT driver, extlinux changes the file system as any other program does.
+    processresult installed;
+    const QString &directory = target.targetdir;
+    if (useextlinux || fatdriverholds(directory)) {
+        if (auto done = useextlinux ? removeloaderlinks(directory) : givenupfatnames(directory, loadernames);
+            !done)
+            return done;
+        installed = runexternapp(tools.extlinuxpath, {"-i", directory});
+    } else if (auto done = writebehindfat(
+                   directory, target.targetdevice, loadernames,
+                   [&] { installed = runexternapp(tools.syslinuxpath, {target.targetdevice}); });
+               !done) {
+        return done;
+    }
     if (installed.succeeded())
         return {};
     return cannotinstall(target, installed.complaint());
 }
 
-outcome writemodules(frontend &ui, runflags &flags, const QString &directory)
+outcome writemodules(const QString &directory)
 {
-    for (const char *name : {"menu.c32", "libutil.c32", "libcom32.c32"}) {
-        if (auto done = saveresource(ui, flags, name, directory + name); !done)
+    for (const QString &name : modulenames) {
+        if (auto done = writeloaderfile(name, directory + name); !done)
             return done;
     }
     return {};
 }
 
-outcome writeownmenu(frontend &ui, runflags &flags, const QString &targetdir, const QString &menu,
-                     bool useextlinux)
+outcome writeownmenu(const QString &targetdir, const QString &menu, bool useextlinux)
 {
     if (auto done = writetextfile(menu, targetdir + "syslinux.cfg"); !done)
         return done;
@@ -82,7 +97,7 @@ outcome writeownmenu(frontend &ui, runflags &flags, const QString &targetdir, co
         if (auto done = writetextfile(menu, twin); !done)
             return done;
     }
-    return writemodules(ui, flags, targetdir);
+    return writemodules(targetdir);
 }
 
 outcome copyifmissing(const QString &source, const QString &destination)
@@ -91,6 +106,57 @@ outcome copyifmissing(const QString &source, const QString &destination)
         return {};
     const auto contents = readfile(source);
     return contents ? replacefile(destination, contents.value) : outcome(contents);
+}
+
+// What the loader cannot start from although its installer takes it, each seen with the real loader.
+// `head` is the start of the partition, `sectorsize` that of the drive.
+outcome checkloadable(const QString &device, const QString &type, const QByteArray &head, quint32 sectorsize)
+{
+    if (type == "vfat") {
+        const quint32 bytespersector = numberat(head, 11, 2);
+        if (bytespersector != sectorsize) {
+            return failure(
+                uitext::tr("The FAT file system on %1 has sectors of %2 bytes, but the boot loader "
+                           "needs sectors of %3 bytes, as the drive has.")
+                    .arg(device)
+                    .arg(bytespersector)
+                    .arg(sectorsize),
+                uitext::tr("Copy your files off the drive and format it anew with the usual "
+                           "settings."));
+        }
+        // The loader tells FAT32 by its number of clusters alone, not by the layout.
+        constexpr quint32 fewestonfat32 = 65525;
+        const quint32 sectorspercluster = numberat(head, 13, 1);
+        const quint32 fatsectors = numberat(head, 36, 4) * numberat(head, 16, 1);
+        const quint32 datasectors = numberat(head, 32, 4) - numberat(head, 14, 2) - fatsectors;
+        if (numberat(head, 22, 2) == 0 && sectorspercluster > 0 &&
+            datasectors / sectorspercluster < fewestonfat32) {
+            return failure(
+                uitext::tr("The FAT32 file system on %1 has fewer clusters than the boot loader "
+                           "needs.")
+                    .arg(device),
+                uitext::tr("Copy your files off the drive and format it anew as FAT16, or as FAT32 "
+                           "with smaller clusters."));
+        }
+    }
+    constexpr qsizetype superblock = 1024;
+    constexpr quint32 bigalloc = 0x200;
+    if (type.startsWith("ext") && (numberat(head, superblock + 100, 4) & bigalloc) != 0) {
+        return failure(
+            uitext::tr("The file system on %1 uses bigalloc, which the boot loader cannot read.").arg(device),
+            uitext::tr("Copy your files off the drive and format it anew without bigalloc."));
+    }
+    return {};
+}
+
+// The drive's logical sector size; that of a plain file is taken for the usual one.
+quint32 sectorsizeof(const QFile &partition)
+{
+    constexpr int usual = 512;
+    int size = usual;
+    if (!partition.isOpen() || ::ioctl(partition.handle(), BLKSSZGET, &size) != 0)
+        size = usual;
+    return quint32(size);
 }
 
 // A "kernel" line would leave it to the file's extension what the loader starts, and memtest86+.bin
@@ -127,8 +193,20 @@ outcome checkusbtarget(const toolpaths &tools, const targetinfo &target)
                 .arg(device, type),
             advice);
     }
-    // The FAT installer would find this out only when the old loader is gone.
-    if (type == "vfat" && QStandardPaths::findExecutable("mcopy").isEmpty())
+    if (type != novalue) {
+        constexpr qint64 headsize = 2048;
+        QFile partition(device);
+        const QByteArray head = partition.open(QIODevice::ReadOnly) ? partition.read(headsize) : QByteArray();
+        // What cannot be read is left for the installer to judge, as above.
+        if (auto done = head.size() == headsize ? checkloadable(device, type, head, sectorsizeof(partition))
+                                                : outcome{};
+            !done)
+            return done;
+    }
+    // The FAT installer, which the kernel's FAT driver spares, would find this out only when the old
+    // loader is gone.
+    if (type == "vfat" && !fatdriverholds(target.targetdir) &&
+        QStandardPaths::findExecutable("mcopy").isEmpty())
         return cannotinstall(target, missingtool("mcopy", usbdrivetype(), "mtools"));
     return {};
 }
@@ -143,14 +221,13 @@ QString syslinuxmenu(const defaultentry &entry, const bootentrylist &extraentrie
     return menu;
 }
 
-outcome adaptimagecfg(frontend &ui, runflags &flags, const QString &targetdir, const QString &cfgfile,
-                      bool useextlinux)
+outcome adaptimagecfg(const QString &targetdir, const QString &cfgfile, bool useextlinux)
 {
     const QString folder = folderof(cfgfile);
     const QString directory = targetdir + folder;
     if (!liesinside(targetdir, directory))
         return cannotwrite(targetdir + cfgfile, {});
-    if (auto done = writemodules(ui, flags, directory); !done)
+    if (auto done = writemodules(directory); !done)
         return done;
 
     // The image's graphical menu module belongs to its own release of the loader, not to ours.
@@ -180,7 +257,7 @@ outcome adaptimagecfg(frontend &ui, runflags &flags, const QString &targetdir, c
     return {};
 }
 
-outcome installsyslinux(frontend &ui, const toolpaths &tools, runflags &flags, const targetinfo &target,
+outcome installsyslinux(frontend &ui, const toolpaths &tools, const targetinfo &target,
                         const defaultentry &entry, const imagefacts &found)
 {
     ui.say(richtext(uitext::tr("Installing syslinux to %1"), target.targetdevice));
@@ -200,10 +277,9 @@ outcome installsyslinux(frontend &ui, const toolpaths &tools, runflags &flags, c
     }
 
     if (!found.useimagecfg)
-        return writeownmenu(ui, flags, target.targetdir, syslinuxmenu(entry, found.extraentries),
-                            useextlinux);
+        return writeownmenu(target.targetdir, syslinuxmenu(entry, found.extraentries), useextlinux);
     for (const QString &cfgfile : found.imagecfgfiles) {
-        if (auto done = adaptimagecfg(ui, flags, target.targetdir, cfgfile, useextlinux); !done)
+        if (auto done = adaptimagecfg(target.targetdir, cfgfile, useextlinux); !done)
             return done;
     }
     return {};

@@ -8,12 +8,11 @@
 // Fails for a drive that must not or cannot be made bootable; to be asked before anything is written.
 outcome checkusbtarget(const toolpaths &tools, const targetinfo &target);
 
-outcome installsyslinux(frontend &ui, const toolpaths &tools, runflags &flags, const targetinfo &target,
+outcome installsyslinux(frontend &ui, const toolpaths &tools, const targetinfo &target,
                         const defaultentry &entry, const imagefacts &found);
 
 // The text of the program's own menu, without its closing empty line.
 QString syslinuxmenu(const defaultentry &entry, const bootentrylist &extraentries);
 
 // Makes the image's own configuration at `cfgfile` (relative to `targetdir`) work with our loader.
-outcome adaptimagecfg(frontend &ui, runflags &flags, const QString &targetdir, const QString &cfgfile,
-                      bool useextlinux);
+outcome adaptimagecfg(const QString &targetdir, const QString &cfgfile, bool useextlinux);

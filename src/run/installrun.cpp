@@ -83,7 +83,7 @@ outcome installrun::runsteps(const userchoices &choices)
     outcome bootable = checkmenu();
     if (target.isharddisk() && (!bootable || !found.unwritten.isEmpty()))
         return bootable;
-    if (auto done = installbootloader(ui, tools, flags, target, entry, found); !done)
+    if (auto done = installbootloader(ui, tools, target, entry, found); !done)
         return done;
     if (auto done = finishinstall(ui, tools, flags, target, found); !done)
         return done;

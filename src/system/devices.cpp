@@ -199,11 +199,18 @@ outcome setdevlabel(const toolpaths &tools, targetinfo &target, const QString &l
     constexpr qsizetype longestonfat = 11;
     const QString &device = target.targetdevice;
     const bool ext = holdsext(tools, device);
-    if (auto done = ext ? outcome{} : preparefat(target.targetmount); !done)
+    processresult labelled;
+    if (ext) {
+        labelled = runexternapp(tools.e2labelpath, {device, label});
+    } else if (auto done = writebehindfat(target.targetmount, device, {},
+                                          [&] {
+                                              labelled = runexternapp(
+                                                  tools.mlabelpath,
+                                                  {"-i", device, "::" + label.left(longestonfat).toUpper()});
+                                          });
+               !done) {
         return done;
-    const processresult labelled =
-        ext ? runexternapp(tools.e2labelpath, {device, label})
-            : runexternapp(tools.mlabelpath, {"-i", device, "::" + label.left(longestonfat).toUpper()});
+    }
 
     const auto carried = readtag(tools, device, labeltag);
     target.targetlabel = tagornone(carried);

@@ -1,13 +1,29 @@
 #include "system/fat.h"
 
+#include "core/texts.h"
 #include "system/files.h"
 #include "system/tempfiles.h"
+#include "system/worker.h"
 
+#include <QElapsedTimer>
+#include <QThread>
 #include <QtEndian>
 
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <string_view>
+#include <utility>
+
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <linux/msdos_fs.h>
+#include <spawn.h>
 #include <sys/ioctl.h>
+#include <sys/mount.h>
+#include <sys/statfs.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -23,32 +39,8 @@ void dropattributes(const QString &path)
     ::close(handle);
 }
 
-} // namespace
-
-outcome preparefat(const QString &targetmount, const QStringList &names)
-{
-    // If the tool had to enlarge the directory, the kernel would break the directory's chain at its
-    // next write. A long name leaves a free entry for every 13 characters.
-    constexpr int namelength = 100;
-    randtmpfile placeholder(targetmount, QString(namelength, 'x'));
-    if (!placeholder.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return cannotwrite(targetmount, placeholder.errorString());
-
-    // If it replaced a file that the kernel remembers, the kernel would take the next file in that
-    // directory slot for the old one.
-    outcome done;
-    for (const QString &name : names) {
-        dropattributes(targetmount + name);
-        if (done)
-            done = removepath(targetmount + name);
-    }
-
-    // As the directory's last change, this also makes the kernel forget that those names are free.
-    if (!placeholder.remove())
-        return cannotwrite(targetmount, placeholder.errorString());
-    return done ? flushfilesystem(targetmount) : done;
-}
-
+// FAT32 keeps a count of its free clusters as a hint, and the kernel's count misses the tool's files.
+// This marks the hint as unknown; on any other file system it does nothing.
 void forgetfreecount(const QString &device)
 {
     // Offsets in the boot sector, then in the information sector that it points to.
@@ -64,16 +56,224 @@ void forgetfreecount(const QString &device)
     const auto holds = [&file](qint64 at, const QByteArray &text) {
         return file.seek(at) && file.read(text.size()) == text;
     };
-    const auto numberat = [&file](qint64 at) {
-        quint16 number = 0;
-        if (file.seek(at))
-            file.read(reinterpret_cast<char *>(&number), sizeof number);
-        return qint64(qFromLittleEndian(number));
-    };
-    const qint64 info = numberat(sectorsizeat) * numberat(infosectorat);
+    constexpr qint64 bootsize = 512;
+    const QByteArray boot = file.read(bootsize);
+    const qint64 info = qint64(numberat(boot, sectorsizeat, 2)) * numberat(boot, infosectorat, 2);
     if (holds(typenameat, "FAT32") && holds(info, "RRaA") && holds(info + signatureat, "rrAa") &&
         file.seek(info + freecountat)) {
         file.write("\xff\xff\xff\xff");
         ::fsync(file.handle());
+    }
+}
+
+// The free entries of the top directory, counted up to `wanted`, as the tool will find them. Only a
+// directory with too few would have to grow.
+qsizetype freetopentries(const QString &device, qsizetype wanted)
+{
+    constexpr qint64 entrysize = 32;
+    constexpr quint32 lastcluster = 0x0ffffff8;
+    constexpr quint32 clustermask = 0x0fffffff;
+    QFile file(device);
+    if (!file.open(QIODevice::ReadOnly))
+        return wanted;
+    const QByteArray boot = file.read(entrysize * 2);
+    const auto numberat = [&boot](qsizetype at, qsizetype size) {
+        return qint64(::numberat(boot, at, size));
+    };
+    const qint64 sectorsize = numberat(11, 2);
+    const qint64 fatstart = numberat(14, 2) * sectorsize;
+    const qint64 fatsize = (numberat(22, 2) != 0 ? numberat(22, 2) : numberat(36, 4)) * sectorsize;
+    const qint64 rootstart = fatstart + numberat(16, 1) * fatsize;
+    const qint64 rootsize = numberat(17, 2) * entrysize;
+    const qint64 clustersize = numberat(13, 1) * sectorsize;
+
+    qsizetype free = 0;
+    const auto count = [&](qint64 at, qint64 size) {
+        if (!file.seek(at))
+            return;
+        const QByteArray entries = file.read(size);
+        for (qsizetype entry = 0; entry + entrysize <= entries.size() && free < wanted; entry += entrysize)
+            free += entries[entry] == '\0' || entries[entry] == '\xe5';
+    };
+    // FAT12 and FAT16 keep the top directory in a fixed place, FAT32 in a chain of clusters.
+    if (rootsize > 0 || clustersize == 0) {
+        count(rootstart, rootsize);
+        return free;
+    }
+    const qint64 clusters = fatsize / 4;
+    quint32 cluster = quint32(numberat(44, 4));
+    for (qint64 step = 0; cluster >= 2 && cluster < lastcluster && step < clusters && free < wanted; ++step) {
+        count(rootstart + (cluster - 2) * clustersize, clustersize);
+        quint32 next = 0;
+        if (!file.seek(fatstart + qint64(cluster) * 4) ||
+            file.read(reinterpret_cast<char *>(&next), sizeof next) != sizeof next)
+            break;
+        cluster = qFromLittleEndian(next) & clustermask;
+    }
+    return free;
+}
+
+// While it lives, the file system takes no writes: a program that tries gets the system's own error.
+// Should this program end before, however it ends, a guard process lets the writers back in.
+class writersheldout {
+public:
+    explicit writersheldout(const QString &directory) : directory(directory) {}
+    writersheldout(const writersheldout &) = delete;
+    writersheldout &operator=(const writersheldout &) = delete;
+
+    ~writersheldout()
+    {
+        // Should this fail, the guard tries again.
+        if (guard >= 0 &&
+            ::mount(nullptr, QFile::encodeName(directory), nullptr, MS_REMOUNT | kept, nullptr) == 0)
+            letguardgo();
+        if (guard >= 0)
+            ::close(guard);
+        if (process > 0)
+            ::waitpid(process, nullptr, 0);
+    }
+
+    outcome start()
+    {
+        struct statvfs status {};
+        if (::statvfs(QFile::encodeName(directory), &status) != 0)
+            return cannotwrite(directory);
+        if ((status.f_flag & ST_RDONLY) != 0)
+            return {};
+        // The remount would clear the mount's other flags unless they are given again.
+        kept = status.f_flag & (ST_NOSUID | ST_NODEV | ST_NOEXEC | ST_SYNCHRONOUS | ST_MANDLOCK | ST_NOATIME |
+                                ST_NODIRATIME | ST_RELATIME);
+        if (auto done = startguard(); !done)
+            return done;
+
+        // A program with a file open for writing holds the file system until it closes it.
+        constexpr qint64 longestwait = 60000;
+        constexpr unsigned long pause = 100;
+        QElapsedTimer waited;
+        waited.start();
+        while (::mount(nullptr, QFile::encodeName(directory), nullptr, MS_REMOUNT | MS_RDONLY | kept,
+                       nullptr) != 0) {
+            const int error = errno;
+            if (error != EBUSY || waited.hasExpired(longestwait)) {
+                letguardgo();
+                return failure(
+                    uitext::tr("Another program keeps writing to %1. Let it finish, then start the "
+                               "installation again.")
+                        .arg(directory),
+                    qt_error_string(error));
+            }
+            keeppainting();
+            QThread::msleep(pause);
+        }
+        return {};
+    }
+
+private:
+    // Tells the guard that the writers are back, or were never kept out.
+    void letguardgo()
+    {
+        constexpr std::string_view done = "done\n";
+        if (::write(guard, done.data(), done.size()) < 0)
+            return;
+        ::close(std::exchange(guard, -1));
+    }
+
+    outcome startguard()
+    {
+        int ends[2];
+        if (::pipe2(ends, O_CLOEXEC) != 0)
+            return cannotwrite(directory);
+        posix_spawn_file_actions_t actions;
+        posix_spawnattr_t attributes;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, ends[0], STDIN_FILENO);
+        posix_spawnattr_init(&attributes);
+        // In a session of its own, so that the signals meant for this program do not reach it.
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
+        const QByteArray path = QFile::encodeName(directory);
+        const char *arguments[] = {"sh", "-c",
+                                   R"(read -r word; [ "$word" = done ] || exec mount -o remount,rw -- "$0")",
+                                   path.constData(), nullptr};
+        const int error = posix_spawn(&process, "/bin/sh", &actions, &attributes,
+                                      const_cast<char *const *>(arguments), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        posix_spawnattr_destroy(&attributes);
+        ::close(ends[0]);
+        if (error != 0) {
+            process = 0;
+            ::close(ends[1]);
+            return cannotwrite(directory, qt_error_string(error));
+        }
+        guard = ends[1];
+        return {};
+    }
+
+    QString directory;
+    unsigned long kept = 0;
+    int guard = -1; // the pipe to the guard process
+    pid_t process = 0;
+};
+
+} // namespace
+
+quint32 numberat(const QByteArray &bytes, qsizetype at, qsizetype size)
+{
+    quint32 number = 0;
+    for (qsizetype byte = std::min(at + size, bytes.size()) - 1; byte >= at; --byte)
+        number = (number << CHAR_BIT) | quint8(bytes[byte]);
+    return number;
+}
+
+bool fatdriverholds(const QString &directory)
+{
+    struct statfs status {};
+    return ::statfs(QFile::encodeName(directory), &status) == 0 && status.f_type == MSDOS_SUPER_MAGIC;
+}
+
+outcome givenupfatnames(const QString &targetmount, const QStringList &names)
+{
+    for (const QString &name : names) {
+        dropattributes(targetmount + name);
+        if (auto done = removepath(targetmount + name); !done)
+            return done;
+    }
+    return {};
+}
+
+outcome writebehindfat(const QString &targetmount, const QString &device, const QStringList &names,
+                       const std::function<void()> &write)
+{
+    // Another program may take the room made here before it is kept out; then it is made again.
+    constexpr int tries = 5;
+    const qsizetype wanted = std::max(names.size(), qsizetype(1));
+    for (int tried = 1;; ++tried) {
+        // If the tool had to enlarge the directory, the kernel would break the directory's chain at its
+        // next write. A long name leaves a free entry for every 13 characters.
+        constexpr int namelength = 100;
+        randtmpfile placeholder(targetmount, QString(namelength, 'x'));
+        if (!placeholder.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return cannotwrite(targetmount, placeholder.errorString());
+
+        // If it replaced a file that the kernel remembers, the kernel would take the next file in that
+        // directory slot for the old one.
+        outcome done = givenupfatnames(targetmount, names);
+
+        // As the directory's last change, this also makes the kernel forget that those names are free.
+        if (!placeholder.remove())
+            return cannotwrite(targetmount, placeholder.errorString());
+        if (done)
+            done = flushfilesystem(targetmount);
+        if (!done)
+            return done;
+
+        // The kernel and the tool both change the FAT and the directories, each unaware of the other.
+        writersheldout heldout(targetmount);
+        if (auto started = heldout.start(); !started)
+            return started;
+        if (tried == tries || freetopentries(device, wanted) >= wanted) {
+            write();
+            forgetfreecount(device);
+            return {};
+        }
     }
 }

@@ -285,7 +285,7 @@ private slots:
         shell(QString("rm -f %1; truncate -s 2M %1; %2 %1").arg(device, mkfs));
         const toolpaths tools = realtools();
         targetinfo target{.targettype = usbdrivetype(),
-                          .targetmount = enterfreshdir(),
+                          .targetmount = mountdrive(enterfreshdir() + "drive", "1M"),
                           .targetdevice = device,
                           .targetdevid = getdevid(tools, device)};
         QTEST(adaptbootoptions(tools, target, options).value, "adapted");

@@ -35,7 +35,7 @@ private slots:
         put("drive/extlinux.conf", "from an earlier installation");
         const imagefacts found{.extraentries = {{"/a/kernel", "/a/initrd", "^Try %1 %2", "x=%3"},
                                                 {"/b/kernel", "/brvinit", "Bare", ""}}};
-        VERIFY_DONE(installbootloader(ui, tools, flags, target, entry, found));
+        VERIFY_DONE(installbootloader(ui, tools, target, entry, found));
         QCOMPARE(contentsof("drive/syslinux.cfg"),
                  "default menu.c32\nprompt 0\nmenu title Brinvale\ntimeout 100\n"
                  "\nlabel brinvaledefault\nmenu label Default\nlinux /brvkern\nappend  quiet\n"
@@ -62,7 +62,7 @@ private slots:
         QFETCH(QString, cfgfile);
         QFETCH(bool, useextlinux);
         put("drive/" + cfgfile, "ui /isolinux/vesamenu.c32\n");
-        VERIFY_DONE(adaptimagecfg(ui, flags, target.targetdir, cfgfile, useextlinux));
+        VERIFY_DONE(adaptimagecfg(target.targetdir, cfgfile, useextlinux));
 
         const QString folder = cfgfile.left(cfgfile.lastIndexOf('/') + 1);
         QTEST(shell("cd drive; grep -rlx 'ui /" + folder + "menu.c32' * | sort | xargs"), "adapted");

@@ -8,15 +8,15 @@
 firstsector=2048
 guestseconds=600
 
-# makedrive NAME vfat|ext4 [MEGABYTES]: NAME.disk, with one partition that is not active.
+# makedrive NAME vfat|ext4 [MEGABYTES [MKFS OPTION...]]: NAME.disk, with one partition that is not active.
 makedrive() {
     local size=${3:-96}
     truncate -s "${size}M" "$1.disk"
     sfdisk -q "$1.disk" <<<"start=$firstsector, type=$([ "$2" = vfat ] && echo c || echo 83)"
     if [ "$2" = vfat ]; then
-        mkfs.vfat -F 32 -h $firstsector --offset $firstsector "$1.disk" $(((size - 1) * 1024)) >/dev/null
+        mkfs.vfat -F 32 "${@:4}" -h $firstsector --offset $firstsector "$1.disk" $(((size - 1) * 1024)) >/dev/null
     else
-        mkfs.ext4 -q -E offset=$((firstsector * 512)) "$1.disk" $((size - 1))M
+        mkfs.ext4 -q "${@:4}" -E offset=$((firstsector * 512)) "$1.disk" $((size - 1))M
     fi
 }
 

@@ -224,6 +224,15 @@ mv /usr/bin/7z .
 ends success targetdrive=/dev/sdb1 imgfile=marker.img
 says "7z not found."
 mv 7z /usr/bin
+# Without the kernel's FAT driver, the FAT installer needs mtools, which it would miss only when the old
+# loader is gone.
+mv /usr/bin/mcopy .
+before=$(treeof $drive)
+fails imgfile=marker.img
+same "$before" "$(treeof $drive)"
+says "Could not install the boot loader on /dev/sdb1."
+says mcopy
+mv mcopy /usr/bin
 
 # Nor does a run that nobody watches wait on a value that it does not know: it ends at once, and says
 # what the option takes. A pipe is never read, as that would wait for ever too.
@@ -312,3 +321,38 @@ done
 # How the run ends is beside the point here: the disk is still /dev/full from above.
 wait $program || true
 [ "$(printf '%s\n' "${fills[@]}" | sort -un | wc -l)" -gt 2 ] || fail "the bar stood still: ${fills[*]}"
+
+# The menu module and its libraries come with the loader, whatever lies there: a module of another
+# release, or a user's file under a second name, which keeps its contents. An attended run asks nothing.
+modules=/usr/lib/syslinux/modules/bios
+livetree own
+put own/syslinux/syslinux.cfg <<<$'ui menu.c32\nlabel own\nkernel /casper/vmlinuz\nappend initrd=/casper/initrd.img'
+put own/syslinux/menu.c32 <<<"from another release"
+put own/menu.c32 <<<"from another release"
+makeiso own
+umount $drive
+fakedrive $drive
+echo precious >$drive/keep.txt
+ln $drive/keep.txt $drive/libutil.c32
+ln -s keep.txt $drive/libcom32.c32
+put $drive/menu.c32 <<<"from another release"
+mkdir $drive/syslinux
+ln $drive/keep.txt $drive/syslinux/libcom32.c32
+for source in "method=custom kernelfile=$kernel" isofile=own.iso isofile=own.iso; do
+    # shellcheck disable=SC2086
+    "$BRINVALE_PROGRAM" targetdrive=/dev/sdb1 $source exitoncompletion=yes >line 2>errors &
+    run=$!
+    press Brinvale Return
+    (while press ".*[^2] exists, overwrite." alt+n; do :; done) 2>/dev/null &
+    answers=$!
+    (while press ".*c32 exists, overwrite." alt+n; do echo "$source" >>asked; done) 2>/dev/null &
+    wait $run || fail "$source: $(cat errors)"
+    kill $answers $! 2>/dev/null || true
+    same exitstatus:success "$(cat line)"
+done
+[ ! -e asked ] || fail "asked: $(cat asked)"
+for name in menu.c32 libutil.c32 libcom32.c32 syslinux/menu.c32 syslinux/libutil.c32 syslinux/libcom32.c32; do
+    cmp "$modules/${name#syslinux/}" "$drive/$name"
+done
+holds $drive/keep.txt precious
+same 1 "$(stat -c %h $drive/keep.txt)"

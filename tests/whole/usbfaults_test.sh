@@ -58,11 +58,9 @@ namesandlabels() {
     says "could not be written to $drive/: casper/system.squashfs"
     says "File too large"
 
-    # Without mtools the FAT installer cannot do its work.
+    # Through the kernel's FAT driver, the loader is installed without mtools.
     rm /usr/bin/mcopy
-    ends installfailed "targetdrive=$device" isofile=live.iso
-    says "Could not install the boot loader on $device."
-    says mcopy
+    ends success "targetdrive=$device" isofile=live.iso
     test -f "$drive/ldlinux.sys"
 }
 
@@ -94,6 +92,48 @@ tables() {
     plugin tenth 10
     ends success "targetdrive=$device" method=custom "kernelfile=$kernel" initrdfile=marker.img kernelopts=console=ttyS0
     umount "$drive"
+}
+
+# Drives that the installers take but the loader cannot start from are refused before anything changes.
+unbootable() {
+    local row before
+    waituntil 60 diskof sectors >/dev/null
+    mkfs.vfat -F 32 -S 2048 -s 1 "$(diskof sectors)1" >/dev/null
+    for row in "few:has fewer clusters than the boot loader needs" "sectors:has sectors of 2048 bytes, but the boot loader needs sectors of 512" "bigalloc:uses bigalloc"; do
+        plugin "${row%%:*}"
+        echo precious >"$drive/keep.txt"
+        sync
+        before=$(treeof "$drive"; head -c 1M "${device%1}" | md5sum)
+        ends installfailed "targetdrive=$device" method=custom "kernelfile=$kernel"
+        says "on $device ${row#*:}"
+        says "format it anew"
+        same "$before" "$(treeof "$drive"; head -c 1M "${device%1}" | md5sum)"
+        umount "$drive"
+    done
+}
+
+# mlabel writes behind the mount while other writers are kept out. A run that is killed meanwhile, in any
+# way, lets them back in.
+heldout() {
+    local signal run
+    plugin held
+    mv /usr/bin/mlabel /usr/bin/mlabel.real
+    printf '#!/bin/sh\necho $$ >/tmp/labelling\nsleep 60\nexec mlabel.real "$@"\n' | install /dev/fd/0 /usr/bin/mlabel
+    for signal in KILL TERM; do
+        rm -f /tmp/labelling
+        "$BRINVALE_PROGRAM" "targetdrive=$device" isofile=twins.iso autoinstall=yes >/dev/null 2>&1 &
+        run=$!
+        waituntil 120 test -s /tmp/labelling || fail "mlabel was not started"
+        if touch "$drive/during" 2>/dev/null; then fail "another program could write while mlabel ran"; fi
+        kill -$signal $run
+        wait $run || true
+        kill "$(cat /tmp/labelling)"
+        waituntil 10 touch "$drive/after$signal" || fail "the drive stayed read-only after SIG$signal"
+    done
+    mv /usr/bin/mlabel.real /usr/bin/mlabel
+    ends success "targetdrive=$device" isofile=twins.iso
+    same FAR_TOO_LON "$(blkid -p -o value -s LABEL "$device")"
+    fatisclean
 }
 
 # The user ejects the drive while the program works on it. A desktop's unmount must be refused; a lazy
@@ -212,6 +252,10 @@ printf '%s\n' "start=$firstsector, size=95MiB, type=c" "type=c" | sfdisk -q halv
 for start in $firstsector $((firstsector + 95 * 2048)); do
     mkfs.vfat -F 32 -s 1 -h "$start" --offset "$start" halves.disk $((95 * 1024)) >/dev/null 2>&1
 done
+makedrive few vfat 96 -s 8
+makedrive held vfat
+makedrive sectors vfat 160
+makedrive bigalloc ext4 96 -O bigalloc -C 16384
 echo "label: gpt
 start=$firstsector, size=94MiB" | sfdisk -q --wipe never --wipe-partitions never gpt.disk 2>/dev/null
 head -c 1M gpt.disk >gpt.before
@@ -232,10 +276,12 @@ guest() {
     systemdisk) inguest systemdisk system other ;;
     ejected) inguest ejected ejected ;;
     oneatatime) inguest oneatatime halves another ;;
+    unbootable) inguest unbootable few sectors bigalloc ;;
+    heldout) inguest heldout held ;;
     esac
 }
 makeguest
-sidebyside guest fullfat namesandlabels tables crowded systemdisk ejected oneatatime
+sidebyside guest fullfat namesandlabels tables crowded systemdisk ejected oneatatime unbootable heldout
 
 cmp -n 1M gpt.before gpt.disk
 same tenth.disk10 "$(sfdisk -d tenth.disk | awk '/bootable/ { print $1 }')"
