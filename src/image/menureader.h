@@ -85,6 +85,8 @@ public:
     // True once further lines can change nothing.
     bool finished() const { return first.has_value(); }
     bootentry firstwithoptions() const;
+    // The menu that the loader reads first, of those on the chain being read.
+    QString topmenu() const { return visitedcfgs.value(0); }
     // Ends the last entry.
     void close();
 

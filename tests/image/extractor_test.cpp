@@ -863,6 +863,18 @@ private slots:
             "      initrd /k/initrd.img\n    }\n  fi\nfi\n",
             "k/initrd.img k/vmlinuz",
             "k/vmlinuz|k/initrd.img|pc // Live pc maybe|linux /k/vmlinuz|initrd=/k/initrd.img pc");
+        row("tests on variables that the menu set",
+            "== boot/grub/grub.cfg\nset efi=0\nif [ \"$grub_platform\" = \"efi\" ]; then set efi=1; fi\n"
+            "if [ \"$efi\" = 0 ]; then set opts=pc; else set opts=efi; fi\n"
+            "if [ '${grub_platform}' = pc ]; then set opts=quoted; fi\n"
+            "set shim=no\nif [ -e /efi.img ]; then set shim=yes; fi\n"
+            "if [ \"$shim\" = no ]; then set extra=noshim; fi\nset mode=bios\n"
+            "if [ \"${mode}\" = uefi ]; then\n  menuentry 'UEFI' {\n    linux /live/vmlinuz efi\n"
+            "    initrd /live/initrd.img\n  }\nelse\n  menuentry \"BIOS\" {\n"
+            "    linux /live/vmlinuz $opts $extra\n    initrd /live/initrd.img\n  }\nfi\n",
+            "live/initrd.img live/vmlinuz",
+            "live/vmlinuz|live/initrd.img|pc noshim // BIOS|linux /live/vmlinuz|initrd=/live/initrd.img pc "
+            "noshim");
         row("the other names of GRUB's kernel and initrd commands",
             "== EFI/BOOT/grub.cfg\nmenuentry 'Start' {\n\tlinuxefi /images/vmlinuz root=live:CDLABEL=L "
             "quiet\n"
@@ -884,6 +896,14 @@ private slots:
             "live/vmlinuz|live/initrd.img|boot=live // Live|linux /live/vmlinuz|initrd=/live/initrd.img "
             "boot=live // Live, to RAM|linux /live/vmlinuz|initrd=/live/initrd.img boot=live toram // "
             "Tools|linux /tools/vmlinuz|initrd=/brvinit");
+        row("a menu in GRUB's prefix, and its namesake elsewhere",
+            "== boot/grub/grub.cfg\nsource ${prefix}/live.cfg\n"
+            "== a/live.cfg\nlabel live\n  linux /live/vmlinuz\n  initrd /live/initrd.img\n  append syslinux\n"
+            "== boot/grub/live.cfg\nmenuentry 'Live' {\n  linux /live/vmlinuz boot=live\n"
+            "  initrd /live/initrd.img\n}\n",
+            "live/initrd.img live/vmlinuz",
+            "live/vmlinuz|live/initrd.img|boot=live // Live|linux /live/vmlinuz|initrd=/live/initrd.img "
+            "boot=live");
         row("memory tests whose names end in .bin",
             "== isolinux/isolinux.cfg\nlabel live\n  linux /live/vmlinuz\n  append initrd=/live/initrd.img "
             "quiet\nlabel memtest\n  menu label Memory test\n  LINUX /boot/memtest.bin\n"
