@@ -297,9 +297,16 @@ void entrybuilder::include(const QString &cfgname)
         first = findincludedoptions(format, cfgname, context, visitedcfgs);
 }
 
+// A menu whose entries with options are all hidden still starts one: the loader goes to it all the same.
 bootentry entrybuilder::firstwithoptions() const
 {
-    return first.value_or(givesoptions() ? entries[position] : bootentry());
+    if (first)
+        return *first;
+    if (givesoptions())
+        return entries[position];
+    if (visitedcfgs.size() > 1) // an included menu, whose including one may show what it starts
+        return {};
+    return firsthidden.value_or(givesoptions(true) ? entries[position] : bootentry());
 }
 
 void entrybuilder::close()
@@ -316,16 +323,18 @@ void entrybuilder::leaveout()
 }
 
 // A memory test or a floppy image may have options too, but is not what the image is there for.
-bool entrybuilder::givesoptions() const
+bool entrybuilder::givesoptions(bool hiddentoo) const
 {
     static const QRegularExpression tool = anycase("(memtest|mt86|memdisk)[^/]*$");
-    return seen.options && !seen.hidden && !entries[position].kernel.contains(tool);
+    return seen.options && (hiddentoo || !seen.hidden) && !entries[position].kernel.contains(tool);
 }
 
 void entrybuilder::open()
 {
     if (firstonly && givesoptions())
         first = current();
+    else if (firstonly && !firsthidden && givesoptions(true))
+        firsthidden = current();
     if (!entries.isEmpty())
         close();
     seen = {};

@@ -98,12 +98,13 @@ private:
     void open();
     void clear();
     void leaveout();
-    bool givesoptions() const;
+    bool givesoptions(bool hiddentoo = false) const;
 
     const menuformat &format;
     const QStringList &visitedcfgs;
     const bool firstonly;
     std::optional<bootentry> first;
+    std::optional<bootentry> firsthidden;
     std::optional<bootentry> common; // options that stand before the first title
     qsizetype position = 0;
     struct {

@@ -918,11 +918,13 @@ private slots:
             "quiet\nlabel safe\n  menu hide\n  kernel /live/vmlinuz\n  append initrd=/live/initrd.img "
             "nomodeset\nlabel cd\n  menu label Boot the CD again\n  kernel isolinux.bin\n"
             "label dos\n  kernel /tools/dos.bss\nlabel pxe\n  kernel /tools/boot.0\nlabel menu\n"
-            "  kernel /tools/menu.com\n  append x\nlabel hd\n  MENU HIDE\n  localboot 0x80\nlabel spare\n"
+            "  kernel /tools/menu.com\n  append x\nlabel floppy\n  kernel /tools/fdos.img\n"
+            "label hd\n  MENU HIDE\n  localboot 0x80\nlabel spare\n"
             "  menu hide\nlabel last\n  kernel /live/vmlinuz\n  append initrd=/live/initrd.img last\n"
             "== boot/grub/grub.cfg\nhiddenentry 'Shell' --hotkey s {\n  linux /live/vmlinuz init=/bin/sh\n}\n"
             "menuentry 'GRUB' {\n  linux /live/vmlinuz grub\n}\n",
-            "isolinux/isolinux.bin live/initrd.img live/vmlinuz tools/boot.0 tools/dos.bss tools/menu.com",
+            "isolinux/isolinux.bin live/initrd.img live/vmlinuz tools/boot.0 tools/dos.bss tools/fdos.img "
+            "tools/menu.com",
             "live/vmlinuz|live/initrd.img|quiet // live|linux /live/vmlinuz|initrd=/live/initrd.img quiet // "
             "last|linux /live/vmlinuz|initrd=/live/initrd.img last // GRUB|linux "
             "/live/vmlinuz|initrd=/brvinit "
@@ -933,14 +935,23 @@ private slots:
             "  append initrd=/live/initrd.img quiet\n",
             "live/initrd.img live/vmlinuz",
             "live/vmlinuz|live/initrd.img|quiet // live|linux /live/vmlinuz|initrd=/live/initrd.img quiet");
+        row("a hidden default, and no other entry with options",
+            "== isolinux/isolinux.cfg\ndefault live\nprompt 0\ntimeout 10\nlabel live\n  menu hide\n"
+            "  kernel /live/vmlinuz\n  append initrd=/live/initrd.img boot=live\nlabel safe\n  menu hide\n"
+            "  kernel /live/vmlinuz\n  append initrd=/live/initrd.img nomodeset\nlabel memtest\n"
+            "  kernel /live/memtest\n",
+            "live/initrd.img live/memtest live/vmlinuz",
+            "live/vmlinuz|live/initrd.img|boot=live // memtest|linux /live/memtest|initrd=/brvinit");
         row("a kernel that a module starts",
             "== isolinux/isolinux.cfg\nlabel live\n  kernel linux.c32\n  append /live/vmlinuz "
             "initrd=/live/initrd.img boot=live quiet\nlabel text\n  com32 /isolinux/linux.c32\n"
-            "  append --dhcpinfo /live/vmlinuz boot=live text\n",
+            "  append --dhcpinfo /live/vmlinuz boot=live text\nlabel first\n"
+            "  append /live/vmlinuz initrd=/live/initrd.img boot=live first\n  kernel linux.c32\n",
             "live/initrd.img live/vmlinuz",
             "live/vmlinuz|live/initrd.img|boot=live quiet // live|linux "
             "/live/vmlinuz|initrd=/live/initrd.img "
-            "boot=live quiet // text|linux /live/vmlinuz|initrd=/brvinit boot=live text");
+            "boot=live quiet // text|linux /live/vmlinuz|initrd=/brvinit boot=live text // first|linux "
+            "/live/vmlinuz|initrd=/live/initrd.img boot=live first");
         const char *multiboot = "The image's default entry starts a multiboot kernel, such as Xen, through a "
                                 "module of its own boot loader, and that cannot start from the drive. Choose "
                                 "another image.";
