@@ -260,7 +260,7 @@ void entrybuilder::multiboot(const QString &module)
     current().kernel = context.kernelfile;
     clear();
     seen.nokernel = true;
-    if (firstonly) {
+    if (firstonly && !kernelshown) { // else the loader starts an earlier entry
         current().kernel = module;
         current().options = multibootmarker;
         seen.options = true;
@@ -297,16 +297,18 @@ void entrybuilder::include(const QString &cfgname)
         first = findincludedoptions(format, cfgname, context, visitedcfgs);
 }
 
-// A menu whose entries with options are all hidden still starts one: the loader goes to it all the same.
+// A menu that shows no kernel, and whose entries with options are all hidden, still starts one of them: the
+// loader goes to it all the same.
 bootentry entrybuilder::firstwithoptions() const
 {
     if (first)
         return *first;
     if (givesoptions())
         return entries[position];
-    if (visitedcfgs.size() > 1) // an included menu, whose including one may show what it starts
+    // An included menu's including one may show what it starts.
+    if (visitedcfgs.size() > 1 || kernelshown || (!seen.hidden && startskernel()))
         return {};
-    return firsthidden.value_or(givesoptions(true) ? entries[position] : bootentry());
+    return firsthidden.value_or(startshidden() ? entries[position] : bootentry());
 }
 
 void entrybuilder::close()
@@ -323,18 +325,35 @@ void entrybuilder::leaveout()
 }
 
 // A memory test or a floppy image may have options too, but is not what the image is there for.
-bool entrybuilder::givesoptions(bool hiddentoo) const
+bool entrybuilder::istool() const
 {
     static const QRegularExpression tool = anycase("(memtest|mt86|memdisk)[^/]*$");
-    return seen.options && (hiddentoo || !seen.hidden) && !entries[position].kernel.contains(tool);
+    return entries[position].kernel.contains(tool);
+}
+
+bool entrybuilder::givesoptions() const
+{
+    return seen.options && !seen.hidden && !istool();
+}
+
+bool entrybuilder::startskernel() const
+{
+    return seen.kernel && !seen.nokernel && entries[position].kernel != context.kernelfile && !istool();
+}
+
+// A hidden entry with options, unless it starts a multiboot kernel, which no drive of ours can.
+bool entrybuilder::startshidden() const
+{
+    return seen.options && seen.hidden && !istool() && entries[position].options != multibootmarker;
 }
 
 void entrybuilder::open()
 {
     if (firstonly && givesoptions())
         first = current();
-    else if (firstonly && !firsthidden && givesoptions(true))
+    else if (firstonly && !firsthidden && startshidden())
         firsthidden = current();
+    kernelshown |= !seen.hidden && startskernel();
     if (!entries.isEmpty())
         close();
     seen = {};

@@ -98,13 +98,17 @@ private:
     void open();
     void clear();
     void leaveout();
-    bool givesoptions(bool hiddentoo = false) const;
+    bool istool() const;
+    bool givesoptions() const;
+    bool startskernel() const;
+    bool startshidden() const;
 
     const menuformat &format;
     const QStringList &visitedcfgs;
     const bool firstonly;
     std::optional<bootentry> first;
     std::optional<bootentry> firsthidden;
+    bool kernelshown = false;        // by an entry before the current one
     std::optional<bootentry> common; // options that stand before the first title
     qsizetype position = 0;
     struct {

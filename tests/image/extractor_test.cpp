@@ -976,6 +976,25 @@ private slots:
             "boot/initrd.img boot/vmlinuz boot/xen.gz",
             "boot/vmlinuz|boot/initrd.img|quiet // Live|linux /boot/vmlinuz|initrd=/boot/initrd.img quiet // "
             "live|linux /boot/vmlinuz|initrd=/boot/initrd.img quiet");
+        row("Xen, hidden or after a default entry without options",
+            "== isolinux/isolinux.cfg\nlabel hidden\n  menu hide\n  kernel mboot.c32\n"
+            "  append /boot/xen.gz --- /boot/vmlinuz debug --- /boot/initrd.img\nlabel live\n"
+            "  kernel /boot/vmlinuz\nlabel xen\n  kernel mboot.c32\n"
+            "  append /boot/xen.gz --- /boot/vmlinuz --- /boot/initrd.img\n",
+            "boot/initrd.img boot/vmlinuz boot/xen.gz",
+            "boot/vmlinuz|boot/initrd.img| // live|linux /boot/vmlinuz|initrd=/brvinit");
+        row("Xen in a menu read after one whose default has no options",
+            "== isolinux/isolinux.cfg\nlabel live\n  kernel /boot/vmlinuz\n  append initrd=/boot/initrd.img\n"
+            "== boot/grub/grub.cfg\nmenuentry 'Xen' {\n  multiboot2 /boot/xen.gz\n  module2 /boot/vmlinuz "
+            "quiet\n}\n",
+            "boot/initrd.img boot/vmlinuz boot/xen.gz",
+            "boot/vmlinuz|boot/initrd.img| // live|linux /boot/vmlinuz|initrd=/boot/initrd.img");
+        row("a hidden entry with options before a shown one without",
+            "== boot/grub/grub.cfg\nhiddenentry 'Debug' {\n  linux /boot/vmlinuz debug\n"
+            "  initrd /boot/initrd.img\n}\nmenuentry 'Live' {\n  linux /boot/vmlinuz\n  initrd "
+            "/boot/initrd.img\n}\n",
+            "boot/initrd.img boot/vmlinuz",
+            "boot/vmlinuz|boot/initrd.img| // Live|linux /boot/vmlinuz|initrd=/boot/initrd.img");
     }
 
     void thedrivesmenu()
