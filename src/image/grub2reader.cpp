@@ -205,6 +205,12 @@ public:
             known.insert(name, value);
     }
 
+    // Whether a branch being read is an alternative to one read before, which GRUB may have run instead.
+    bool alternative() const
+    {
+        return std::ranges::any_of(open, [](const block &each) { return each.alternative; });
+    }
+
     // After a command that sets variables in a way of its own, such as "search --set=root".
     void forget() { known = {{"grub_platform", "pc"}}; }
 
@@ -216,6 +222,7 @@ private:
         bool guessed = false; // some branch was read on a test that could not be known
         bool reading = true;
         bool sure = true; // GRUB runs the branch being read
+        bool alternative = false;
     };
 
     static void enter(block &branch, truth test)
@@ -223,6 +230,7 @@ private:
         branch.testing = false;
         branch.reading = !branch.taken && test != truth::no;
         branch.sure = branch.reading && test == truth::yes && !branch.guessed;
+        branch.alternative = branch.reading && branch.guessed;
         branch.guessed |= branch.reading && test == truth::unknown;
         branch.taken |= test == truth::yes;
     }
@@ -315,6 +323,8 @@ void readlines(const QString &text, entrybuilder &menu)
         } else if (const QString hidden = titleof(hiddenline.match(line).captured(1)); !hidden.isEmpty()) {
             menu.title(hidden);
             menu.hide();
+        } else if (platform.alternative() && menu.haskernel()) {
+            continue; // an entry starts one kernel: "if cpuid -l; then linux /k64; else linux /k32; fi"
         } else if (const auto initrd = initrdline.match(line); initrd.hasMatch()) {
             menu.initrds(wordsof(initrd.captured(1)));
         } else if (const auto kernel = kernelline.match(line); kernel.hasMatch()) {

@@ -78,6 +78,7 @@ public:
     // Takes the first that is not microcode.
     void initrds(const QStringList &paths);
     bool hasinitrd() const { return entries[position].initrd != context.initrdfile; }
+    bool haskernel() const { return seen.kernel; }
     void options(const QString &text);
     // Appends at the end; later lines still go to the current entry.
     void include(const QString &cfgname);

@@ -875,6 +875,14 @@ private slots:
             "live/initrd.img live/vmlinuz",
             "live/vmlinuz|live/initrd.img|pc noshim // BIOS|linux /live/vmlinuz|initrd=/live/initrd.img pc "
             "noshim");
+        row("a kernel for each processor in one entry",
+            "== boot/grub/grub.cfg\nmenuentry 'Live' {\n  if cpuid -l; then\n    linux /live/vmlinuz64 "
+            "quiet\n"
+            "    initrd /live/initrd64\n  elif [ -e /live/vmlinuz32 ]; then\n    linux /live/vmlinuz32 "
+            "quiet\n"
+            "  else\n    linux /live/vmlinuz quiet\n    initrd /live/initrd.img\n  fi\n}\n",
+            "live/initrd.img live/initrd64 live/vmlinuz live/vmlinuz32 live/vmlinuz64",
+            "live/vmlinuz64|live/initrd64|quiet // Live|linux /live/vmlinuz64|initrd=/live/initrd64 quiet");
         row("the other names of GRUB's kernel and initrd commands",
             "== EFI/BOOT/grub.cfg\nmenuentry 'Start' {\n\tlinuxefi /images/vmlinuz root=live:CDLABEL=L "
             "quiet\n"

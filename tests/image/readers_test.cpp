@@ -93,7 +93,7 @@ private slots:
         QTest::newRow("GRUB 2 commands after a keyword")
             << "== grub.cfg\nmenuentry A {\nif [ -e /x ]; then linux /k a; fi\nif true; then\ninitrd /i\n"
                "else initrd /j; fi\n}"
-            << "A|/k|/j|a"
+            << "A|/k|/i|a"
             << "a";
         QTest::newRow("GRUB legacy")
             << "== menu.lst\nTITLE Chain\nchainloader +1\ntitle \"A\" Subtitle\nkernel (cd)/k\ninitrd /i /j\n"
