@@ -170,8 +170,12 @@ QString cfgfileoptions(const QString &path)
         return adaptbootoptions({}, unknown, options).value;
     };
     const QString text = readmenufile(path);
-    const QString options = syslinuxoptions(text, context, {}).options;
-    return options.isEmpty() ? grubkerneloptions(text, context).options : options;
+    // A multiboot kernel's entry gives no options for the kernel that the user boots.
+    const auto forlinux = [](const QString &options) {
+        return options == multibootmarker ? QString() : options;
+    };
+    const QString options = forlinux(syslinuxoptions(text, context, {}).options);
+    return options.isEmpty() ? forlinux(grubkerneloptions(text, context).options) : options;
 }
 
 QString readmenufile(const QString &path)
