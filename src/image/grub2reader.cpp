@@ -167,9 +167,15 @@ class branches {
 public:
     explicit branches(readbudget &budget) : budget(budget) {}
 
-    // Follows the command if it is one of an "if", and tells whether it is used up.
+    // Follows the command if it is one of an "if" or ends a block, and tells whether it is used up.
     bool follow(const QString &command)
     {
+        if (command.endsWith('{'))
+            ++depth;
+        if (command == "}") {
+            depth = std::max(depth - 1, 0);
+            return true;
+        }
         const QString keyword = firsttoken(command);
         if (keyword == "if")
             open.append(block{});
@@ -196,10 +202,11 @@ public:
         return std::ranges::any_of(open, [](const block &each) { return !each.reading; });
     }
 
-    // Takes note of the value that a variable was given, which later tests know only if GRUB surely gave it.
+    // Takes note of the value that a variable was given, which later tests know only if GRUB surely gave it:
+    // not in an entry, a submenu or a function, which run only when chosen or called.
     void assigned(const QString &name, const QString &value)
     {
-        if (std::ranges::any_of(open, [](const block &each) { return !each.sure; }))
+        if (depth > 0 || std::ranges::any_of(open, [](const block &each) { return !each.sure; }))
             known.remove(name);
         else
             known.insert(name, value);
@@ -254,6 +261,7 @@ private:
     }
 
     QList<block> open;
+    int depth = 0; // of braces
     readbudget &budget;
     QHash<QString, QString> known{{"grub_platform", "pc"}};
 };

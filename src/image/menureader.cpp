@@ -86,8 +86,8 @@ bool endsincontinuation(QStringView line)
 
 // The commands of a GRUB line. Outside quotes, a ";" ends one, and so does a brace, which GRUB never takes
 // into a word: "menuentry 'Live' { linux /vmlinuz quiet; initrd /initrd }". An opening brace stays with its
-// command. After "then", "else" or "do" a command begins, and the keyword stands alone:
-// "if [ -e /k ]; then linux /k; fi" is "if [ -e /k ]", "then", "linux /k" and "fi".
+// command, and a closing one stands alone. After "then", "else" or "do" a command begins, and the keyword
+// stands alone: "if [ -e /k ]; then linux /k; fi" is "if [ -e /k ]", "then", "linux /k" and "fi".
 QStringList commandsof(const QString &line)
 {
     static const QRegularExpression keyword(R"(^(then|else|do)\s+)");
@@ -108,6 +108,8 @@ QStringList commandsof(const QString &line)
             quote = here;
         } else if (quote.isNull() && (here == ';' || here == '{' || here == '}')) {
             commands << line.mid(start, at + (here == '{' ? 1 : 0) - start).trimmed();
+            if (here == '}')
+                commands << "}";
             start = at + 1;
         }
     }

@@ -875,6 +875,12 @@ private slots:
             "live/initrd.img live/vmlinuz",
             "live/vmlinuz|live/initrd.img|pc noshim // BIOS|linux /live/vmlinuz|initrd=/live/initrd.img pc "
             "noshim");
+        row("a test on a variable that only an entry sets",
+            "== boot/grub/grub.cfg\nmenuentry 'Text' {\n  set mode=text\n  linux /live/vmlinuz text\n}\n"
+            "if [ \"$mode\" != text ]; then\n  menuentry 'Graphics' { linux /live/vmlinuz splash; }\nfi\n",
+            "live/initrd.img live/vmlinuz",
+            "live/vmlinuz|live/initrd.img|text // Text|linux /live/vmlinuz|initrd=/brvinit text // "
+            "Graphics|linux /live/vmlinuz|initrd=/brvinit splash");
         row("a kernel for each processor in one entry",
             "== boot/grub/grub.cfg\nmenuentry 'Live' {\n  if cpuid -l; then\n    linux /live/vmlinuz64 "
             "quiet\n"
