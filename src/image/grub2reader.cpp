@@ -1,11 +1,15 @@
 #include "image/readers.h"
 
+#include "system/files.h"
+
 namespace {
 
 constexpr bool quoting = true;
 
-// Puts in the variables; one that is not set gives nothing. A line that outgrows the bounds reads as blank.
-QString substitute(const QString &line, menucontext &context)
+// Puts in the variables of `values`; one that is not there gives `unset`. A line that outgrows the bounds
+// reads as blank.
+QString substitute(const QString &line, const QHash<QString, QString> &values, readbudget &budget,
+                   const QString &unset = {})
 {
     // What is escaped or in single quotes stays, unless those quotes stand between double ones.
     static const QRegularExpression piece(R"re(\\.|["']|\$(?|\{(\w+)\}|([A-Za-z_]\w*)))re");
@@ -16,8 +20,8 @@ QString substitute(const QString &line, menucontext &context)
     qsizetype copied = 0;
     for (const QRegularExpressionMatch &match : piece.globalMatch(line)) {
         if (match.hasCaptured(1) && quote != "'") {
-            const QString value = context.grubvars.value(match.captured(1));
-            if (filled.size() + value.size() > longestline || !context.budget.allowstext(value.size()))
+            const QString value = values.value(match.captured(1), unset);
+            if (filled.size() + value.size() > longestline || !budget.allowstext(value.size()))
                 return {};
             filled += line.mid(copied, match.capturedStart() - copied) + value;
             copied = match.capturedEnd();
@@ -28,7 +32,7 @@ QString substitute(const QString &line, menucontext &context)
         }
     }
     filled = (filled + line.mid(copied)).trimmed();
-    return filled.size() <= longestline && context.budget.allowsline(filled.size()) ? filled : QString();
+    return filled.size() <= longestline && budget.allowsline(filled.size()) ? filled : QString();
 }
 
 // The words of a command as GRUB parts them, without their quotes.
@@ -48,8 +52,8 @@ QStringList wordsof(const QString &text)
     return words;
 }
 
-// A test as GRUB on a PC finds it, in three values: there `grub_platform` is "pc", and nothing else can be
-// known before the start.
+// A test as GRUB on a PC finds it, in three values: there `grub_platform` is "pc", a variable that the menu
+// has surely set holds that value, and nothing else can be known before the start.
 enum class truth { no, yes, unknown };
 
 truth negated(truth value)
@@ -69,10 +73,13 @@ truth either(truth one, truth other)
     return negated(both(negated(one), negated(other)));
 }
 
-// The arguments of a "[" or "test" command, as far as they can be known.
-class platformtest {
+// Stands in a test's word for a variable whose value cannot be known; no line holds it.
+const QChar unknownvalue = QChar::Null;
+
+// The arguments of a "[" or "test" command, with the variables in place, as far as they can be known.
+class condition {
 public:
-    explicit platformtest(QStringList words) : words(std::move(words)) {}
+    explicit condition(QStringList words) : words(std::move(words)) {}
 
     truth value()
     {
@@ -143,12 +150,11 @@ private:
         return true;
     }
 
-    // The word with the platform in place, or nothing when another variable is in it.
-    static std::optional<QString> known(QString word)
+    // The word, or nothing when a value in it cannot be known, such as that of a function's argument.
+    static std::optional<QString> known(const QString &word)
     {
-        static const QRegularExpression platform(R"(\$(\{grub_platform\}|grub_platform(?!\w)))");
-        word.replace(platform, "pc");
-        return word.contains('$') ? std::nullopt : std::optional(word);
+        static const QRegularExpression argument(R"(\$[\d?#@*])");
+        return word.contains(unknownvalue) || word.contains(argument) ? std::nullopt : std::optional(word);
     }
 
     QStringList words;
@@ -159,9 +165,17 @@ private:
 // A branch whose test cannot be known is read, and so is every later one until a test that holds.
 class branches {
 public:
-    // Follows the command if it is one of an "if", and tells whether it is used up.
+    explicit branches(readbudget &budget) : budget(budget) {}
+
+    // Follows the command if it is one of an "if" or ends a block, and tells whether it is used up.
     bool follow(const QString &command)
     {
+        if (command.endsWith('{'))
+            ++depth;
+        if (command == "}") {
+            depth = std::max(depth - 1, 0);
+            return true;
+        }
         const QString keyword = firsttoken(command);
         if (keyword == "if")
             open.append(block{});
@@ -188,24 +202,49 @@ public:
         return std::ranges::any_of(open, [](const block &each) { return !each.reading; });
     }
 
+    // Takes note of the value that a variable was given, which later tests know only if GRUB surely gave it:
+    // not in an entry, a submenu or a function, which run only when chosen or called.
+    void assigned(const QString &name, const QString &value)
+    {
+        if (depth > 0 || std::ranges::any_of(open, [](const block &each) { return !each.sure; }))
+            known.remove(name);
+        else
+            known.insert(name, value);
+    }
+
+    // Whether a branch being read is an alternative to one read before, which GRUB may have run instead.
+    bool alternative() const
+    {
+        return std::ranges::any_of(open, [](const block &each) { return each.alternative; });
+    }
+
+    // After a command that sets variables in a way of its own, such as "search --set=root".
+    void forget() { known = {{"grub_platform", "pc"}}; }
+
 private:
     struct block {
         bool testing = false;
         truth test = truth::unknown;
-        bool taken = false; // by the time the next branch is reached, for sure
+        bool taken = false;   // by the time the next branch is reached, for sure
+        bool guessed = false; // some branch was read on a test that could not be known
         bool reading = true;
+        bool sure = true; // GRUB runs the branch being read
+        bool alternative = false;
     };
 
     static void enter(block &branch, truth test)
     {
         branch.testing = false;
         branch.reading = !branch.taken && test != truth::no;
+        branch.sure = branch.reading && test == truth::yes && !branch.guessed;
+        branch.alternative = branch.reading && branch.guessed;
+        branch.guessed |= branch.reading && test == truth::unknown;
         branch.taken |= test == truth::yes;
     }
 
-    static truth testof(const QString &command)
+    truth testof(const QString &command)
     {
-        QStringList words = wordsof(command.trimmed());
+        QStringList words = wordsof(substitute(command.trimmed(), known, budget, unknownvalue));
         bool negative = false;
         while (words.value(0) == "!") {
             negative = !negative;
@@ -217,21 +256,24 @@ private:
             words.removeFirst();
         else
             return truth::unknown;
-        const truth value = platformtest(words).value();
+        const truth value = condition(words).value();
         return negative ? negated(value) : value;
     }
 
     QList<block> open;
+    int depth = 0; // of braces
+    readbudget &budget;
+    QHash<QString, QString> known{{"grub_platform", "pc"}};
 };
 
-// Stores the variable if the line sets one.
-bool takeassignment(const QString &line, menucontext &context)
+// Stores the variable if the line sets one, and gives its name.
+QString takeassignment(const QString &line, menucontext &context)
 {
     static const QRegularExpression assignment(R"(^(?|set\s+([^\s=]+)\s*=\s*|(\w+)=)(.*))");
     const QRegularExpressionMatch match = assignment.match(line);
     if (match.hasMatch())
         context.grubvars.insert(match.captured(1), wordsof(match.captured(2)).first());
-    return match.hasMatch();
+    return match.captured(1);
 }
 
 // The first word that is neither one of the command's options nor the value of one.
@@ -259,15 +301,26 @@ void readlines(const QString &text, entrybuilder &menu)
     static const QRegularExpression multibootline = anycase(R"(^multiboot2?\s+(\S+))");
     static const QRegularExpression menuname = anycase(R"(.cfg$)");
     static const QRegularExpression unwanted(R"(initrd=\S*|"")"); // or the quotes around nothing
-    branches platform;
+    static const QRegularExpression setsvariables(R"(--set\b|^load_env\b)");
+    branches platform(menu.context.budget);
+    // Unless the menus set it, GRUB's prefix is the folder in which it found the first of them.
+    QHash<QString, QString> &variables = menu.context.grubvars;
+    const QString ownprefix = ('/' + folderof(menu.topmenu())).chopped(1);
+    const bool givesprefix = !menu.topmenu().isEmpty() && !variables.contains("prefix");
+    if (givesprefix)
+        variables.insert("prefix", ownprefix);
     for (const QString &written : menulines(text, menu.context.budget, quoting)) {
         if (menu.finished())
             break;
         if (platform.follow(written) || platform.skipping())
             continue;
-        const QString line = substitute(written, menu.context);
-        if (takeassignment(line, menu.context))
+        const QString line = substitute(written, variables, menu.context.budget);
+        if (const QString name = takeassignment(line, menu.context); !name.isEmpty()) {
+            platform.assigned(name, variables.value(name));
             continue;
+        }
+        if (line.contains(setsvariables))
+            platform.forget();
         const QStringList included = wordsof(includeline.match(line).captured(1));
         if (included.size() == 1 && included[0].contains(menuname)) {
             menu.include(included[0]);
@@ -278,6 +331,8 @@ void readlines(const QString &text, entrybuilder &menu)
         } else if (const QString hidden = titleof(hiddenline.match(line).captured(1)); !hidden.isEmpty()) {
             menu.title(hidden);
             menu.hide();
+        } else if (platform.alternative() && menu.haskernel()) {
+            continue; // an entry starts one kernel: "if cpuid -l; then linux /k64; else linux /k32; fi"
         } else if (const auto initrd = initrdline.match(line); initrd.hasMatch()) {
             menu.initrds(wordsof(initrd.captured(1)));
         } else if (const auto kernel = kernelline.match(line); kernel.hasMatch()) {
@@ -286,6 +341,8 @@ void readlines(const QString &text, entrybuilder &menu)
                 menu.options(kernel.captured(2).remove(unwanted));
         }
     }
+    if (givesprefix && variables.value("prefix") == ownprefix)
+        variables.remove("prefix");
 }
 
 constexpr menuformat grub2{"Grub", readlines};
@@ -306,7 +363,7 @@ void readgrubvars(const QString &text, menucontext &context)
 {
     // Not a script: a value runs to the end of its line.
     for (const QString &written : menulines(text, context.budget)) {
-        const QString line = substitute(written, context);
+        const QString line = substitute(written, context.grubvars, context.budget);
         if (line.startsWith("set "))
             takeassignment(line, context);
         else if (line.contains('='))

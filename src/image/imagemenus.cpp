@@ -74,6 +74,18 @@ bool isunfilled(const bootentry &entry, const menucontext &context)
            entry.options.isEmpty();
 }
 
+// Whether one of the menus has an entry that starts a kernel.
+bool startakernel(const QStringList &menus, menucontext &context)
+{
+    for (const QString &member : menus) {
+        const bootentrylist entries = readmenu(member, context, grub2entries, syslinuxentries);
+        if (std::ranges::any_of(entries,
+                                [&](const bootentry &entry) { return entry.kernel != context.kernelfile; }))
+            return true;
+    }
+    return false;
+}
+
 // The entries of all menus, with members' paths. Of those with one title, the first stays.
 bootentrylist mergedentries(menucontext &context)
 {
@@ -116,14 +128,20 @@ bootentry imagebootoptions(menucontext &context)
     if (holds(saltkernel) && holds("boot/grub/salt.env"))
         return {.options = saltmarker};
 
+    QStringList without; // the menus read so far, which give no options
+    // A multiboot kernel is the default only if no menu that the loader would read first starts another.
+    const auto isdefault = [&](const bootentry &entry) {
+        return !entry.options.isEmpty() &&
+               (entry.options != multibootmarker || !startakernel(without, context));
+    };
     for (const QString &member : membersnamed(optionsnames, context)) {
         if (const bootentry entry = readmenu(member, context, grub2options, syslinuxoptions);
-            !entry.options.isEmpty())
+            isdefault(entry))
             return withmembers(entry, member, context);
+        without << member;
     }
     for (const QString &member : membersnamed(legacynames, context)) {
-        if (const bootentry entry = grubkerneloptions(context.readmember(member), context);
-            !entry.options.isEmpty())
+        if (const bootentry entry = grubkerneloptions(context.readmember(member), context); isdefault(entry))
             return withmembers(entry, member, context);
     }
     // Where no entry gives options, a whole one still says more than the files' names.
@@ -152,8 +170,12 @@ QString cfgfileoptions(const QString &path)
         return adaptbootoptions({}, unknown, options).value;
     };
     const QString text = readmenufile(path);
-    const QString options = syslinuxoptions(text, context, {}).options;
-    return options.isEmpty() ? grubkerneloptions(text, context).options : options;
+    // A multiboot kernel's entry gives no options for the kernel that the user boots.
+    const auto forlinux = [](const QString &options) {
+        return options == multibootmarker ? QString() : options;
+    };
+    const QString options = forlinux(syslinuxoptions(text, context, {}).options);
+    return options.isEmpty() ? forlinux(grubkerneloptions(text, context).options) : options;
 }
 
 QString readmenufile(const QString &path)

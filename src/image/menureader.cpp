@@ -86,8 +86,8 @@ bool endsincontinuation(QStringView line)
 
 // The commands of a GRUB line. Outside quotes, a ";" ends one, and so does a brace, which GRUB never takes
 // into a word: "menuentry 'Live' { linux /vmlinuz quiet; initrd /initrd }". An opening brace stays with its
-// command. After "then", "else" or "do" a command begins, and the keyword stands alone:
-// "if [ -e /k ]; then linux /k; fi" is "if [ -e /k ]", "then", "linux /k" and "fi".
+// command, and a closing one stands alone. After "then", "else" or "do" a command begins, and the keyword
+// stands alone: "if [ -e /k ]; then linux /k; fi" is "if [ -e /k ]", "then", "linux /k" and "fi".
 QStringList commandsof(const QString &line)
 {
     static const QRegularExpression keyword(R"(^(then|else|do)\s+)");
@@ -108,6 +108,8 @@ QStringList commandsof(const QString &line)
             quote = here;
         } else if (quote.isNull() && (here == ';' || here == '{' || here == '}')) {
             commands << line.mid(start, at + (here == '{' ? 1 : 0) - start).trimmed();
+            if (here == '}')
+                commands << "}";
             start = at + 1;
         }
     }
@@ -260,7 +262,7 @@ void entrybuilder::multiboot(const QString &module)
     current().kernel = context.kernelfile;
     clear();
     seen.nokernel = true;
-    if (firstonly) {
+    if (firstonly && !kernelshown) { // else the loader starts an earlier entry
         current().kernel = module;
         current().options = multibootmarker;
         seen.options = true;
@@ -297,9 +299,18 @@ void entrybuilder::include(const QString &cfgname)
         first = findincludedoptions(format, cfgname, context, visitedcfgs);
 }
 
+// A menu that shows no kernel, and whose entries with options are all hidden, still starts one of them: the
+// loader goes to it all the same.
 bootentry entrybuilder::firstwithoptions() const
 {
-    return first.value_or(givesoptions() ? entries[position] : bootentry());
+    if (first)
+        return *first;
+    if (givesoptions())
+        return entries[position];
+    // An included menu's including one may show what it starts.
+    if (visitedcfgs.size() > 1 || kernelshown || (!seen.hidden && startskernel()))
+        return {};
+    return firsthidden.value_or(startshidden() ? entries[position] : bootentry());
 }
 
 void entrybuilder::close()
@@ -316,16 +327,35 @@ void entrybuilder::leaveout()
 }
 
 // A memory test or a floppy image may have options too, but is not what the image is there for.
-bool entrybuilder::givesoptions() const
+bool entrybuilder::istool() const
 {
     static const QRegularExpression tool = anycase("(memtest|mt86|memdisk)[^/]*$");
-    return seen.options && !seen.hidden && !entries[position].kernel.contains(tool);
+    return entries[position].kernel.contains(tool);
+}
+
+bool entrybuilder::givesoptions() const
+{
+    return seen.options && !seen.hidden && !istool();
+}
+
+bool entrybuilder::startskernel() const
+{
+    return seen.kernel && !seen.nokernel && entries[position].kernel != context.kernelfile && !istool();
+}
+
+// A hidden entry with options, unless it starts a multiboot kernel, which no drive of ours can.
+bool entrybuilder::startshidden() const
+{
+    return seen.options && seen.hidden && !istool() && entries[position].options != multibootmarker;
 }
 
 void entrybuilder::open()
 {
     if (firstonly && givesoptions())
         first = current();
+    else if (firstonly && !firsthidden && startshidden())
+        firsthidden = current();
+    kernelshown |= !seen.hidden && startskernel();
     if (!entries.isEmpty())
         close();
     seen = {};

@@ -78,6 +78,7 @@ public:
     // Takes the first that is not microcode.
     void initrds(const QStringList &paths);
     bool hasinitrd() const { return entries[position].initrd != context.initrdfile; }
+    bool haskernel() const { return seen.kernel; }
     void options(const QString &text);
     // Appends at the end; later lines still go to the current entry.
     void include(const QString &cfgname);
@@ -85,6 +86,8 @@ public:
     // True once further lines can change nothing.
     bool finished() const { return first.has_value(); }
     bootentry firstwithoptions() const;
+    // The menu that the loader reads first, of those on the chain being read.
+    QString topmenu() const { return visitedcfgs.value(0); }
     // Ends the last entry.
     void close();
 
@@ -96,12 +99,17 @@ private:
     void open();
     void clear();
     void leaveout();
+    bool istool() const;
     bool givesoptions() const;
+    bool startskernel() const;
+    bool startshidden() const;
 
     const menuformat &format;
     const QStringList &visitedcfgs;
     const bool firstonly;
     std::optional<bootentry> first;
+    std::optional<bootentry> firsthidden;
+    bool kernelshown = false;        // by an entry before the current one
     std::optional<bootentry> common; // options that stand before the first title
     qsizetype position = 0;
     struct {

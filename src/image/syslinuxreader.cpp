@@ -10,13 +10,14 @@ QString includedname(const QString &line, const menucontext &context)
     return context.files.isEmpty() ? QString() : includeline.match(line).captured(1);
 }
 
-// Whether the line makes its entry start a module, another menu, a boot sector or a program. A "kernel"
-// line is told by the file's extension, as the loader tells it; only a "linux" line always loads a kernel.
+// Whether the line makes its entry start a module, another menu, a boot sector, a program or a floppy image.
+// A "kernel" line is told by the file's extension, as the loader tells it; only a "linux" line always loads
+// a kernel.
 bool startsnokernel(const QString &keyword, const QString &file)
 {
     static const QStringList keywords{"com32", "comboot", "config", "localboot",
                                       "boot",  "bss",     "pxe",    "fdimage"};
-    static const QRegularExpression nolinux = anycase(R"(\.(c32|bin|bs|bss|com|cbt|0)$)");
+    static const QRegularExpression nolinux = anycase(R"(\.(c32|bin|bs|bss|com|cbt|0|img)$)");
     return keywords.contains(keyword) || (keyword == "kernel" && file.contains(nolinux));
 }
 
@@ -70,6 +71,7 @@ void readlines(const QString &text, entrybuilder &menu)
     bool insubmenuhead = false; // where a "menu label" is the submenu's
     bool inlabel = false;
     bool throughmodule = false; // the entry's append names its kernel
+    QString appended;           // the entry's append line, which may come before its kernel line
     for (const QString &line : syslinuxlines(text, menu.context.budget)) {
         if (menu.finished())
             break;
@@ -80,7 +82,10 @@ void readlines(const QString &text, entrybuilder &menu)
             skipping = !unreached.isEmpty() && rest == unreached;
             inlabel = true;
             throughmodule = false;
+            appended.clear();
         }
+        if (keyword == "append")
+            appended = rest;
         if (keyword == "label" || keyword == "menu begin")
             insubmenuhead = keyword != "label";
         if (keyword == "menu hide" && inlabel && !insubmenuhead && !skipping)
@@ -94,6 +99,8 @@ void readlines(const QString &text, entrybuilder &menu)
         const starter module = startsmodule ? starterof(firsttoken(rest)) : starter::none;
         if (module == starter::linuxkernel) {
             throughmodule = true;
+            if (!appended.isEmpty())
+                takekernel(menu, appended);
         } else if (module == starter::multiboot) {
             menu.multiboot(firsttoken(rest));
         } else if (startsnokernel(keyword, firsttoken(rest))) {

@@ -922,6 +922,32 @@ private slots:
             "      initrd /k/initrd.img\n    }\n  fi\nfi\n",
             "k/initrd.img k/vmlinuz",
             "k/vmlinuz|k/initrd.img|pc // Live pc maybe|linux /k/vmlinuz|initrd=/k/initrd.img pc");
+        row("tests on variables that the menu set",
+            "== boot/grub/grub.cfg\nset efi=0\nif [ \"$grub_platform\" = \"efi\" ]; then set efi=1; fi\n"
+            "if [ \"$efi\" = 0 ]; then set opts=pc; else set opts=efi; fi\n"
+            "if [ '${grub_platform}' = pc ]; then set opts=quoted; fi\n"
+            "set shim=no\nif [ -e /efi.img ]; then set shim=yes; fi\n"
+            "if [ \"$shim\" = no ]; then set extra=noshim; fi\nset mode=bios\n"
+            "if [ \"${mode}\" = uefi ]; then\n  menuentry 'UEFI' {\n    linux /live/vmlinuz efi\n"
+            "    initrd /live/initrd.img\n  }\nelse\n  menuentry \"BIOS\" {\n"
+            "    linux /live/vmlinuz $opts $extra\n    initrd /live/initrd.img\n  }\nfi\n",
+            "live/initrd.img live/vmlinuz",
+            "live/vmlinuz|live/initrd.img|pc noshim // BIOS|linux /live/vmlinuz|initrd=/live/initrd.img pc "
+            "noshim");
+        row("a test on a variable that only an entry sets",
+            "== boot/grub/grub.cfg\nmenuentry 'Text' {\n  set mode=text\n  linux /live/vmlinuz text\n}\n"
+            "if [ \"$mode\" != text ]; then\n  menuentry 'Graphics' { linux /live/vmlinuz splash; }\nfi\n",
+            "live/initrd.img live/vmlinuz",
+            "live/vmlinuz|live/initrd.img|text // Text|linux /live/vmlinuz|initrd=/brvinit text // "
+            "Graphics|linux /live/vmlinuz|initrd=/brvinit splash");
+        row("a kernel for each processor in one entry",
+            "== boot/grub/grub.cfg\nmenuentry 'Live' {\n  if cpuid -l; then\n    linux /live/vmlinuz64 "
+            "quiet\n"
+            "    initrd /live/initrd64\n  elif [ -e /live/vmlinuz32 ]; then\n    linux /live/vmlinuz32 "
+            "quiet\n"
+            "  else\n    linux /live/vmlinuz quiet\n    initrd /live/initrd.img\n  fi\n}\n",
+            "live/initrd.img live/initrd64 live/vmlinuz live/vmlinuz32 live/vmlinuz64",
+            "live/vmlinuz64|live/initrd64|quiet // Live|linux /live/vmlinuz64|initrd=/live/initrd64 quiet");
         row("the other names of GRUB's kernel and initrd commands",
             "== EFI/BOOT/grub.cfg\nmenuentry 'Start' {\n\tlinuxefi /images/vmlinuz root=live:CDLABEL=L "
             "quiet\n"
@@ -943,6 +969,14 @@ private slots:
             "live/vmlinuz|live/initrd.img|boot=live // Live|linux /live/vmlinuz|initrd=/live/initrd.img "
             "boot=live // Live, to RAM|linux /live/vmlinuz|initrd=/live/initrd.img boot=live toram // "
             "Tools|linux /tools/vmlinuz|initrd=/brvinit");
+        row("a menu in GRUB's prefix, and its namesake elsewhere",
+            "== boot/grub/grub.cfg\nsource ${prefix}/live.cfg\n"
+            "== a/live.cfg\nlabel live\n  linux /live/vmlinuz\n  initrd /live/initrd.img\n  append syslinux\n"
+            "== boot/grub/live.cfg\nmenuentry 'Live' {\n  linux /live/vmlinuz boot=live\n"
+            "  initrd /live/initrd.img\n}\n",
+            "live/initrd.img live/vmlinuz",
+            "live/vmlinuz|live/initrd.img|boot=live // Live|linux /live/vmlinuz|initrd=/live/initrd.img "
+            "boot=live");
         row("memory tests whose names end in .bin",
             "== isolinux/isolinux.cfg\nlabel live\n  linux /live/vmlinuz\n  append initrd=/live/initrd.img "
             "quiet\nlabel memtest\n  menu label Memory test\n  LINUX /boot/memtest.bin\n"
@@ -957,11 +991,13 @@ private slots:
             "quiet\nlabel safe\n  menu hide\n  kernel /live/vmlinuz\n  append initrd=/live/initrd.img "
             "nomodeset\nlabel cd\n  menu label Boot the CD again\n  kernel isolinux.bin\n"
             "label dos\n  kernel /tools/dos.bss\nlabel pxe\n  kernel /tools/boot.0\nlabel menu\n"
-            "  kernel /tools/menu.com\n  append x\nlabel hd\n  MENU HIDE\n  localboot 0x80\nlabel spare\n"
+            "  kernel /tools/menu.com\n  append x\nlabel floppy\n  kernel /tools/fdos.img\n"
+            "label hd\n  MENU HIDE\n  localboot 0x80\nlabel spare\n"
             "  menu hide\nlabel last\n  kernel /live/vmlinuz\n  append initrd=/live/initrd.img last\n"
             "== boot/grub/grub.cfg\nhiddenentry 'Shell' --hotkey s {\n  linux /live/vmlinuz init=/bin/sh\n}\n"
             "menuentry 'GRUB' {\n  linux /live/vmlinuz grub\n}\n",
-            "isolinux/isolinux.bin live/initrd.img live/vmlinuz tools/boot.0 tools/dos.bss tools/menu.com",
+            "isolinux/isolinux.bin live/initrd.img live/vmlinuz tools/boot.0 tools/dos.bss tools/fdos.img "
+            "tools/menu.com",
             "live/vmlinuz|live/initrd.img|quiet // live|linux /live/vmlinuz|initrd=/live/initrd.img quiet // "
             "last|linux /live/vmlinuz|initrd=/live/initrd.img last // GRUB|linux "
             "/live/vmlinuz|initrd=/brvinit "
@@ -972,14 +1008,23 @@ private slots:
             "  append initrd=/live/initrd.img quiet\n",
             "live/initrd.img live/vmlinuz",
             "live/vmlinuz|live/initrd.img|quiet // live|linux /live/vmlinuz|initrd=/live/initrd.img quiet");
+        row("a hidden default, and no other entry with options",
+            "== isolinux/isolinux.cfg\ndefault live\nprompt 0\ntimeout 10\nlabel live\n  menu hide\n"
+            "  kernel /live/vmlinuz\n  append initrd=/live/initrd.img boot=live\nlabel safe\n  menu hide\n"
+            "  kernel /live/vmlinuz\n  append initrd=/live/initrd.img nomodeset\nlabel memtest\n"
+            "  kernel /live/memtest\n",
+            "live/initrd.img live/memtest live/vmlinuz",
+            "live/vmlinuz|live/initrd.img|boot=live // memtest|linux /live/memtest|initrd=/brvinit");
         row("a kernel that a module starts",
             "== isolinux/isolinux.cfg\nlabel live\n  kernel linux.c32\n  append /live/vmlinuz "
             "initrd=/live/initrd.img boot=live quiet\nlabel text\n  com32 /isolinux/linux.c32\n"
-            "  append --dhcpinfo /live/vmlinuz boot=live text\n",
+            "  append --dhcpinfo /live/vmlinuz boot=live text\nlabel first\n"
+            "  append /live/vmlinuz initrd=/live/initrd.img boot=live first\n  kernel linux.c32\n",
             "live/initrd.img live/vmlinuz",
             "live/vmlinuz|live/initrd.img|boot=live quiet // live|linux "
             "/live/vmlinuz|initrd=/live/initrd.img "
-            "boot=live quiet // text|linux /live/vmlinuz|initrd=/brvinit boot=live text");
+            "boot=live quiet // text|linux /live/vmlinuz|initrd=/brvinit boot=live text // first|linux "
+            "/live/vmlinuz|initrd=/live/initrd.img boot=live first");
         const char *multiboot = "The image's default entry starts a multiboot kernel, such as Xen, through a "
                                 "module of its own boot loader, and that cannot start from the drive. Choose "
                                 "another image.";
@@ -1004,6 +1049,25 @@ private slots:
             "boot/initrd.img boot/vmlinuz boot/xen.gz",
             "boot/vmlinuz|boot/initrd.img|quiet // Live|linux /boot/vmlinuz|initrd=/boot/initrd.img quiet // "
             "live|linux /boot/vmlinuz|initrd=/boot/initrd.img quiet");
+        row("Xen, hidden or after a default entry without options",
+            "== isolinux/isolinux.cfg\nlabel hidden\n  menu hide\n  kernel mboot.c32\n"
+            "  append /boot/xen.gz --- /boot/vmlinuz debug --- /boot/initrd.img\nlabel live\n"
+            "  kernel /boot/vmlinuz\nlabel xen\n  kernel mboot.c32\n"
+            "  append /boot/xen.gz --- /boot/vmlinuz --- /boot/initrd.img\n",
+            "boot/initrd.img boot/vmlinuz boot/xen.gz",
+            "boot/vmlinuz|boot/initrd.img| // live|linux /boot/vmlinuz|initrd=/brvinit");
+        row("Xen in a menu read after one whose default has no options",
+            "== isolinux/isolinux.cfg\nlabel live\n  kernel /boot/vmlinuz\n  append initrd=/boot/initrd.img\n"
+            "== boot/grub/grub.cfg\nmenuentry 'Xen' {\n  multiboot2 /boot/xen.gz\n  module2 /boot/vmlinuz "
+            "quiet\n}\n",
+            "boot/initrd.img boot/vmlinuz boot/xen.gz",
+            "boot/vmlinuz|boot/initrd.img| // live|linux /boot/vmlinuz|initrd=/boot/initrd.img");
+        row("a hidden entry with options before a shown one without",
+            "== boot/grub/grub.cfg\nhiddenentry 'Debug' {\n  linux /boot/vmlinuz debug\n"
+            "  initrd /boot/initrd.img\n}\nmenuentry 'Live' {\n  linux /boot/vmlinuz\n  initrd "
+            "/boot/initrd.img\n}\n",
+            "boot/initrd.img boot/vmlinuz",
+            "boot/vmlinuz|boot/initrd.img| // Live|linux /boot/vmlinuz|initrd=/boot/initrd.img");
     }
 
     void thedrivesmenu()

@@ -93,7 +93,7 @@ private slots:
         QTest::newRow("GRUB 2 commands after a keyword")
             << "== grub.cfg\nmenuentry A {\nif [ -e /x ]; then linux /k a; fi\nif true; then\ninitrd /i\n"
                "else initrd /j; fi\n}"
-            << "A|/k|/j|a"
+            << "A|/k|/i|a"
             << "a";
         QTest::newRow("GRUB legacy")
             << "== menu.lst\nTITLE Chain\nchainloader +1\ntitle \"A\" Subtitle\nkernel (cd)/k\ninitrd /i /j\n"
@@ -298,8 +298,13 @@ private slots:
         put("both",
             "kernel /k legacy\ninclude x.cfg\nappend initrd=/i root=LABEL=CD archisolabel=A pmedia=cd");
         put("legacy", "kernel /k legacy");
+        // Only the image's own loader can start these, so they have no options for a kernel of the user's.
+        put("xen", "label xen\nkernel mboot.c32\nappend /xen.gz --- /k quiet --- /i\nlabel k\nkernel /k\n");
+        put("xen.lst", "title Xen\nkernel /xen.gz dom0_mem=1G\nmodule /k quiet\n");
         QCOMPARE(cfgfileoptions("both"), "root=LABEL=CD archisolabel=A pmedia=usbflash");
         QCOMPARE(cfgfileoptions("legacy"), "legacy");
+        QCOMPARE(cfgfileoptions("xen"), "");
+        QCOMPARE(cfgfileoptions("xen.lst"), "");
         QCOMPARE(cfgfileoptions("missing"), "");
     }
 

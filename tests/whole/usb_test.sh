@@ -157,6 +157,20 @@ unharmed() {
     fi
 }
 
+# screenof NAME: the text on the screen of that machine, asked of its monitor at NAME.monitor.
+screenof() {
+    python3 - "$1" <<'PYTHON'
+import socket, sys, time
+with socket.socket(socket.AF_UNIX) as monitor:
+    monitor.connect(sys.argv[1] + ".monitor")
+    monitor.sendall(b'pmemsave 0xb8000 4000 "%s.vga"\n' % sys.argv[1].encode())
+    time.sleep(1)
+text = open(sys.argv[1] + ".vga", "rb").read()[::2].decode("cp437")
+lines = (text[at:at + 80].rstrip(" \0") for at in range(0, len(text), 80))
+print("\n".join(line for line in lines if line and line.isprintable()))
+PYTHON
+}
+
 # screenshows NAME TEXT
 screenshows() {
     screenof "$1" 2>/dev/null | grep -qF "$2"
