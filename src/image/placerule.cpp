@@ -136,13 +136,14 @@ bool placerule::isreserved(const folder &parent, const QString &name) const
                (inbootdir || std::any_of(found.imagecfgfiles.begin(), found.imagecfgfiles.end(), menufolder));
     }
 
-    // The names that the system's kernel packages and initrd tools write there, and that grub-mkconfig
-    // looks for. Such a file of ours would become one of the system's kernels, initrds or microcode, and
-    // one that the system writes later, over ours, would be removed with ours.
+    // The names that the system's kernel, hypervisor and memory test packages and its initrd tools write
+    // there, and that grub-mkconfig looks for. Such a file of ours would become one of the system's
+    // kernels, initrds, microcode or hypervisors, and one that the system writes later, over ours, would
+    // be removed with ours.
     static const QRegularExpression kernel(
-        R"(^\.?(vmlinu[xz]|kernel|[zu]?Image|initrd(\.img)?|initramfs|config|System\.map|symvers|abi|)"
-        R"(retpoline|sysctl\.conf)-|^(vmlinu[xz]|initrd(\.img)?)(\.old)?$|-uc(ode)?\.img$|)"
-        R"(^(early_ucode|microcode)\.cpio$|^memtest86\+)");
+        R"(^\.?(vmlinu[xz]|kernel|[zu]?Image|initrd(\.img)?|initramfs|booster|config|System\.map|symvers|)"
+        R"(abi|retpoline|sysctl\.conf)-|^(vmlinu[xz]|initrd(\.img)?)(\.old)?$|-uc(ode)?\.img$|)"
+        R"(^(early_ucode|microcode)\.cpio$|^(elf-)?memtest86\+|^xen([.-]|policy-))");
     // Beside GRUB's folders, which the last test below covers, those of EFI and of the boot loader
     // entries. FAT, where they often lie, knows no case.
     static const QRegularExpression bootfolder(R"(^(efi|loader)$)",

@@ -254,6 +254,9 @@ outcome replacefile(const QString &path, const QByteArray &contents, std::option
 outcome checkreplaceable(const QString &path)
 {
     const QFileInfo file(path);
+    // A folder cannot be replaced by a file, and a device must not be.
+    if (file.exists() && !file.isFile())
+        return cannotwrite(path, uitext::tr("It is not a plain file."));
     const QString real = file.exists() ? file.canonicalFilePath() : path;
     const QString folder = QFileInfo(real).absolutePath();
     if (::access(QFile::encodeName(folder), W_OK) != 0)

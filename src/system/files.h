@@ -63,7 +63,8 @@ std::optional<mode_t> modeof(const QString &path);
 // A link at `path` is replaced, not followed.
 outcome replacefile(const QString &path, const QByteArray &contents, std::optional<mode_t> mode = {});
 // Fails unless `replacefile` could work on the file, or on what a link there leads to, without writing
-// anything: its folder takes new names, and the file is neither immutable nor mounted on its own.
+// anything: it is a plain file or absent, its folder takes new names, and the file is neither immutable
+// nor mounted on its own.
 outcome checkreplaceable(const QString &path);
 // The text and one line end.
 outcome writetextfile(const QString &text, const QString &path);

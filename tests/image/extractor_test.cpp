@@ -217,6 +217,9 @@ private slots:
             "boot/System.map-6 boot/.vmlinuz-6.hmac boot/symvers-6.gz initrd.img.old vmlinuz "
             "boot/memtest86+x64.bin boot/EFI/BOOT/x boot/loader/entries/x.conf boot/grub2/grub.cfg",
             "true");
+        row("boot/xen.gz boot/xen-4.17-amd64.efi boot/xen-syms-4.17 boot/xenpolicy-4.17 "
+            "boot/elf-memtest86+-5.31 boot/booster-linux.img",
+            "true");
         row("boot/brvpathl.txt/x boot/brvfilel.txt boot/brvkern boot/BRVINIT/x syslinux.cfg/x", "true");
     }
 

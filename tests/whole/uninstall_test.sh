@@ -111,7 +111,7 @@ same "$before" "$(machine)"
 livetree kernels
 version=6.1.0-21-amd64
 kernelfiles=(boot/{vmlinuz,initrd.img,config,System.map}-"$version" boot/initramfs-linux-fallback.img
-    boot/intel-ucode.img initrd.img vmlinuz.old)
+    boot/intel-ucode.img boot/xen-4.17-amd64.gz initrd.img vmlinuz.old)
 for name in "${kernelfiles[@]}" boot/loader/entries/k.conf; do put "kernels/$name" <<<theirs; done
 makeiso kernels
 ends success installtype=hdd isofile=kernels.iso
@@ -252,6 +252,17 @@ umount /boot/efi
 chattr +i /boot/grub/menu.lst
 refused "Could not write /boot/grub/menu.lst."
 chattr -i /boot/grub/menu.lst
+# A menu, or a name that its backup takes, that is not a file: GRUB cannot read it, or the run would
+# replace a device.
+mkdir /boot/grub/grub.cfg.brvbak
+refused "Could not write /boot/grub/grub.cfg.brvbak."
+rmdir /boot/grub/grub.cfg.brvbak
+mv /boot/grub/menu.lst legacy.lst
+ln -s /dev/null /boot/grub/menu.lst
+refused "Could not write /boot/grub/menu.lst."
+test -c /dev/null
+rm /boot/grub/menu.lst
+mv legacy.lst /boot/grub/menu.lst
 mount -t tmpfs grub /boot/grub
 refused "There is no GRUB menu to add the entries to: neither /boot/grub/grub.cfg nor"
 umount /boot/grub
