@@ -127,7 +127,9 @@ heldout() {
         if touch "$drive/during" 2>/dev/null; then fail "another program could write while mlabel ran"; fi
         kill -$signal $run
         wait $run || true
-        kill "$(cat /tmp/labelling)"
+        # mlabel ends with the program, as everything that it started does.
+        labelled() { [ "$(awk '{ print $3 }' "/proc/$(cat /tmp/labelling)/stat" 2>/dev/null)" != S ]; }
+        waituntil 5 labelled || fail "mlabel was left running after SIG$signal"
         waituntil 10 touch "$drive/after$signal" || fail "the drive stayed read-only after SIG$signal"
     done
     mv /usr/bin/mlabel.real /usr/bin/mlabel
