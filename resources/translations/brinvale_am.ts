@@ -266,10 +266,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>ይህ ኮምፒውተር በGRUB አይነሳም፦ %1 የለም።</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot የሚገኘው መደበኛ የዲስክ ክፍልፋይ ባልሆነው %1 ላይ ነው። LVM፣ RAID እና የተመሰጠሩ ማከማቻዎች አይደገፉም።</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>በ%1 ላይ grub2ን በማዋቀር ላይ</translation>
     </message>
@@ -679,6 +675,110 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>በጭነቱ ወቅት %1 ተለያይቷል (unmount)። እንደገና ያያይዙት፣ ከዚያም ጭነቱን ከመጀመሪያው ይጀምሩ።</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>ፋይል አይደለም</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 ቧንቧ (pipe) ወይም መሣሪያ ነው፤ እንደ ፋይል ሊነበብ አይችልም። ፋይል ይምረጡ።</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>የማስጀመሪያ አማራጩ %1 እሴት ያስፈልገዋል።</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>የማስጀመሪያ አማራጩ %1 «%2» የሚለውን እሴት አይቀበልም።</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>ከእነዚህ አንዱን ይስጡ፦ %1።</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>ያልታወቀ የማስጀመሪያ አማራጭ እሴት</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>የማስጀመሪያ አማራጩ action=listdistros ያሉትን እሴቶች ይዘረዝራል።</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>ከማስጀመሪያ አማራጩ distribution በኋላ ያስቀምጡት።</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>የቡት ውቅር ፋይል ዱካ ይስጡ።</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>የማስጀመሪያ አማራጩ %2 የሚያመለክተውን ፋይል %1 ማንበብ አልተቻለም።</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>እንደ /dev/sdb1 ያለ ክፍልፋይ ይስጡ።</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>ከ0 እስከ %1 ያለ ሙሉ ቁጥር በMB ይስጡ።</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>የምስሉ ነባሪ ግቤት እንደ Xen ያለ ባለብዙ ቡት (multiboot) ከርነልን በራሱ ቡት ጫኚ ሞጁል በኩል ያስነሳል፤ ይህ ደግሞ ከድራይቩ ሊነሳ አይችልም። ሌላ ምስል ይምረጡ።</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>የGRUB ምናሌው %1 ወደ %2 የሚያመለክት አገናኝ ነው፤ ነገር ግን ያ የለም። የያዘውን የፋይል ስርዓት ያያይዙ (mount)፣ ከዚያም ጭነቱን እንደገና ይጀምሩ።</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>ግቤቶቹ የሚታከሉበት የGRUB ምናሌ የለም፦ %1ም %2ም የሉም።</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 የሚገኘው መደበኛ የዲስክ ክፍልፋይ ባልሆነው %2 ላይ ነው። LVM፣ RAID እና የተመሰጠሩ ማከማቻዎች አይደገፉም።</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>/boot የቀድሞ የ%1 ጭነት ፋይሎችን ይዟል፤ ነገር ግን ጭነቱን የሚያመለክተው ፋይል %2 የለም። ያንን ጭነት መጀመሪያ ለማስወገድ «[General]» እና «Location=/» የሚሉትን ሁለት መስመሮች በ%2 ውስጥ ይጻፉ፣ ከዚያም %1ን እንደገና ያስጀምሩ።</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>በ%1 ላይ ያለው የFAT ፋይል ስርዓት %2 ባይት የሆኑ ሴክተሮች አሉት፤ ቡት ጫኚው ግን ልክ እንደ ድራይቩ %3 ባይት የሆኑ ሴክተሮችን ይፈልጋል።</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>ፋይሎችዎን ከድራይቩ ወደ ሌላ ቦታ ቀድተው ድራይቩን በተለመዱት ቅንብሮች እንደ አዲስ ፎርማት ያድርጉት።</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>በ%1 ላይ ያለው የFAT32 ፋይል ስርዓት ቡት ጫኚው ከሚፈልገው ያነሱ ክላስተሮች አሉት።</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>ፋይሎችዎን ከድራይቩ ወደ ሌላ ቦታ ቀድተው ድራይቩን በFAT16፣ ወይም አነስ ያለ የክላስተር መጠን ባለው FAT32 እንደ አዲስ ፎርማት ያድርጉት።</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>በ%1 ላይ ያለው የፋይል ስርዓት bigalloc ይጠቀማል፤ ቡት ጫኚው ደግሞ ይህን ማንበብ አይችልም።</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>ፋይሎችዎን ከድራይቩ ወደ ሌላ ቦታ ቀድተው ድራይቩን ያለ bigalloc እንደ አዲስ ፎርማት ያድርጉት።</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>ሌላ ጭነት ወደ %1 እየጻፈ ነው። እስኪያበቃ ድረስ ይጠብቁ፣ ከዚያም ይህን ጭነት እንደገና ይጀምሩ።</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>ሌላ ፕሮግራም ወደ %1 መጻፉን ቀጥሏል። እስኪጨርስ ድረስ ይጠብቁ፣ ከዚያም ጭነቱን እንደገና ይጀምሩ።</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>መደበኛ ፋይል አይደለም።</translation>
     </message>
 </context>
 <context>

@@ -266,10 +266,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>لا يقلع هذا الحاسوب بواسطة GRUB: المسار %1 غير موجود.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>يقع ‎/boot على %1، وهو ليس قسمًا عاديًا من قرص. وحدات تخزين LVM وRAID والوحدات المشفّرة غير مدعومة.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>يجري ضبط grub2 على %1</translation>
     </message>
@@ -679,6 +675,110 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>فُصل القرص %1 أثناء التثبيت. ضُمّه مجددًا، ثم ابدأ التثبيت من جديد.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>ليس ملفًا</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 أنبوب أو جهاز، ولا يمكن قراءته كملف. اختر ملفًا.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>خيار التشغيل %1 يحتاج إلى قيمة.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>لا يقبل خيار التشغيل %1 القيمة «%2».</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>حدّد واحدة من هذه القيم: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>قيمة غير معروفة لخيار التشغيل</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>يعرض خيار التشغيل action=listdistros القيم المتاحة.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>ضعه بعد خيار التشغيل distribution.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>حدّد مسار ملف إعدادات الإقلاع.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>تعذّرت قراءة الملف %1 المحدد في خيار التشغيل %2.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>حدّد قسمًا، مثل /dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>أدخل عددًا صحيحًا بوحدة MB من 0 إلى %1.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>المُدخلة الافتراضية في الصورة تُقلع نواة متعددة الإقلاع (multiboot)، مثل Xen، عبر وحدة من محمّل الإقلاع الخاص بها، ولا يمكن الإقلاع بهذه الطريقة من القرص. اختر صورة أخرى.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>قائمة GRUB ‏%1 رابط إلى %2، وهذا غير موجود. ضُمّ نظام الملفات الذي يحتويه، ثم ابدأ التثبيت من جديد.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>لا توجد قائمة GRUB تُضاف إليها المُدخلات: لا يوجد %1 ولا %2.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>يقع %1 على %2، وهو ليس قسمًا عاديًا من قرص. وحدات تخزين LVM وRAID والوحدات المشفّرة غير مدعومة.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>يحتوي ‎/boot على ملفات تثبيت سابق لـ%1، لكن الملف %2 الذي يدل عليه مفقود. لإزالة ذلك التثبيت أولًا، اكتب السطرين «[General]» و«Location=/» في %2، ثم شغّل %1 مجددًا.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>قطاعات نظام ملفات FAT على %1 بحجم %2 بايت، لكن محمّل الإقلاع يحتاج إلى قطاعات بحجم %3 بايت، وهو حجم قطاعات القرص.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>انسخ ملفاتك من القرص إلى مكان آخر، ثم أعد تهيئته بالإعدادات المعتادة.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>عدد العناقيد في نظام ملفات FAT32 على %1 أقل مما يحتاج إليه محمّل الإقلاع.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>انسخ ملفاتك من القرص إلى مكان آخر، ثم أعد تهيئته بنظام FAT16، أو بنظام FAT32 بعناقيد أصغر.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>يستخدم نظام الملفات على %1 ميزة bigalloc، ولا يستطيع محمّل الإقلاع قراءة نظام ملفات كهذا.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>انسخ ملفاتك من القرص إلى مكان آخر، ثم أعد تهيئته دون bigalloc.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>ثمة تثبيت آخر يكتب على %1. انتظر حتى ينتهي، ثم ابدأ هذا التثبيت من جديد.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>ثمة برنامج آخر لا يزال يكتب على %1. دعه ينتهي، ثم ابدأ التثبيت من جديد.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>ليس ملفًا عاديًا.</translation>
     </message>
 </context>
 <context>

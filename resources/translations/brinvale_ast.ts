@@ -266,10 +266,6 @@ Instala&apos;l paquete «%3» o l&apos;equivalente de la to distribución.</tran
         <translation>Esti ordenador nun arrinca con GRUB: %1 nun esiste.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot ta en %1, que nun ye una partición de discu normal. Nun s&apos;almiten volúmenes LVM, RAID nin cifraos.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Configurando grub2 en %1</translation>
     </message>
@@ -679,6 +675,110 @@ Instala&apos;l paquete «%3» o l&apos;equivalente de la to distribución.</tran
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>Desmontóse %1 durante la instalación. Vuelvi a montalo y anicia la instalación dende&apos;l principiu.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Nun ye un ficheru</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 ye una tubería o un preséu, que nun se pue lleer como ficheru. Escueyi un ficheru.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>La opción d&apos;aniciu %1 precisa un valor.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>La opción d&apos;aniciu %1 nun aceuta&apos;l valor «%2».</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>Indica ún d&apos;estos: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>Valor desconocíu d&apos;una opción d&apos;aniciu</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>La opción d&apos;aniciu action=listdistros amuesa los valores que hai.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>Ponla dempués de la opción d&apos;aniciu distribution.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>Indica&apos;l camín d&apos;un ficheru de configuración d&apos;arrinque.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>Nun se pudo lleer el ficheru %1 de la opción d&apos;aniciu %2.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>Indica una partición, como /dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>Indica un númberu enteru de MB de 0 a %1.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>La entrada predeterminada de la imaxe anicia un nucleu multiboot, como Xen, per aciu d&apos;un módulu del so propiu xestor d&apos;arrinque, y eso nun pue arrancar dende la unidá. Escueyi otra imaxe.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>El menú de GRUB %1 ye un enllaz a %2, que nun esiste. Monta&apos;l sistema de ficheros que lu contién y anicia la instalación otra vuelta.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>Nun hai nengún menú de GRUB al qu&apos;amestar les entraes: nun esiste nin %1 nin %2.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 ta en %2, que nun ye una partición de discu normal. Nun s&apos;almiten volúmenes LVM, RAID nin cifraos.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>/boot contién los ficheros d&apos;una instalación anterior de %1, pero falta&apos;l ficheru %2 que la marca. Pa desaniciar primero esa instalación, escribi les dos llinies «[General]» y «Location=/» en %2 y anicia %1 otra vuelta.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>El sistema de ficheros FAT de %1 tien sectores de %2 bytes, pero&apos;l xestor d&apos;arrinque precisa sectores de %3 bytes, como los de la unidá.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>Copia los tos ficheros de la unidá a otru llugar y vuelvi formatiala cola configuración habitual.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>El sistema de ficheros FAT32 de %1 tien menos clústeres de los que precisa&apos;l xestor d&apos;arrinque.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>Copia los tos ficheros de la unidá a otru llugar y vuelvi formatiala como FAT16, o como FAT32 con clústeres más pequeños.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>El sistema de ficheros de %1 usa bigalloc, y el xestor d&apos;arrinque nun lu pue lleer asina.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>Copia los tos ficheros de la unidá a otru llugar y vuelvi formatiala ensin bigalloc.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>Otra instalación ta escribiendo en %1. Espera a que acabe y depués anicia esta instalación otra vuelta.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>Otru programa sigue escribiendo en %1. Dexa que acabe y depués anicia la instalación otra vuelta.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Nun ye un ficheru normal.</translation>
     </message>
 </context>
 <context>

@@ -266,10 +266,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>Гэты камп’ютар загружаецца не праз GRUB: %1 не існуе.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot знаходзіцца на прыладзе %1, якая не з’яўляецца звычайным раздзелам дыска. LVM, RAID і зашыфраваныя тамы не падтрымліваюцца.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Наладжванне grub2 на %1</translation>
     </message>
@@ -679,6 +675,110 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>Прылада %1 была адмантавана падчас усталявання. Прымантуйце яе зноў і пачніце ўсталяванне спачатку.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Гэта не файл</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 — гэта канал (pipe) або прылада, і яго нельга прачытаць як файл. Выберыце файл.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>Параметру запуску %1 патрэбна значэнне.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>Параметр запуску %1 не прымае значэнне «%2».</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>Пазначце адно з гэтых значэнняў: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>Невядомае значэнне параметра запуску</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>Параметр запуску action=listdistros выводзіць спіс магчымых значэнняў.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>Пастаўце яго пасля параметра запуску distribution.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>Пазначце шлях да файла налад загрузкі.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>Не ўдалося прачытаць файл %1, пазначаны ў параметры запуску %2.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>Пазначце раздзел, напрыклад /dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>Пазначце цэлую колькасць MB ад 0 да %1.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>Пункт па змаўчанні ў вобразе запускае ядро multiboot (напрыклад, Xen) праз модуль уласнага загрузчыка вобраза, і з дыска так загрузіцца немагчыма. Выберыце іншы вобраз.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>Меню GRUB %1 — гэта спасылка на %2, якога не існуе. Прымантуйце файлавую сістэму, на якой ён знаходзіцца, і пачніце ўсталяванне зноў.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>Няма меню GRUB, у якое можна дадаць пункты: не існуе ні %1, ні %2.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 знаходзіцца на прыладзе %2, якая не з’яўляецца звычайным раздзелам дыска. LVM, RAID і зашыфраваныя тамы не падтрымліваюцца.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>У /boot ёсць файлы ранейшага ўсталявання %1, але файла %2, які яго пазначае, няма. Каб спачатку выдаліць тое ўсталяванне, запішыце ў %2 два радкі «[General]» і «Location=/» і запусціце %1 зноў.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>Файлавая сістэма FAT на %1 мае сектары па %2 байт, а загрузчыку патрэбны сектары па %3 байт, такія, як у самога дыска.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>Скапіруйце свае файлы з дыска ў іншае месца і адфарматуйце яго нанова са звычайнымі наладамі.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>Файлавая сістэма FAT32 на %1 мае менш кластараў, чым патрэбна загрузчыку.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>Скапіруйце свае файлы з дыска ў іншае месца і адфарматуйце яго нанова ў FAT16 або ў FAT32 з меншымі кластарамі.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>Файлавая сістэма на %1 выкарыстоўвае bigalloc, а такую файлавую сістэму загрузчык прачытаць не можа.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>Скапіруйце свае файлы з дыска ў іншае месца і адфарматуйце яго нанова без bigalloc.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>На %1 зараз запісвае іншае ўсталяванне. Пачакайце, пакуль яно скончыцца, а потым запусціце гэтае ўсталяванне зноў.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>Іншая праграма ўсё яшчэ запісвае на %1. Дачакайцеся, пакуль яна скончыць, а потым пачніце ўсталяванне зноў.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Гэта не звычайны файл.</translation>
     </message>
 </context>
 <context>

@@ -266,10 +266,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>Този компютър не се стартира с GRUB: %1 не съществува.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot се намира на %1, което не е обикновен дисков дял. LVM, RAID и шифровани томове не се поддържат.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Настройване на grub2 на %1</translation>
     </message>
@@ -679,6 +675,110 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>Устройството %1 беше демонтирано по време на инсталирането. Монтирайте го отново и започнете инсталирането отначало.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Не е файл</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 е канал или устройство и не може да бъде прочетен като файл. Изберете файл.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>Стартовата опция %1 изисква стойност.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>Стартовата опция %1 не приема стойността „%2“.</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>Посочете една от следните стойности: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>Непозната стойност на стартова опция</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>Стартовата опция action=listdistros извежда наличните стойности.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>Поставете я след стартовата опция distribution.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>Посочете пътя до файл с настройки за начално зареждане.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>Неуспешно четене на файла %1 от стартовата опция %2.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>Посочете дял, например /dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>Посочете цяло число MB от 0 до %1.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>Записът по подразбиране в образа стартира multiboot ядро, като Xen, чрез модул на собствената си зареждаща програма, а това не може да се стартира от устройството. Изберете друг образ.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>Менюто на GRUB %1 е връзка към %2, но такъв файл не съществува. Монтирайте файловата система, която го съдържа, и започнете инсталирането отново.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>Няма меню на GRUB, в което да се добавят записите: не съществува нито %1, нито %2.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 се намира на %2, което не е обикновен дисков дял. LVM, RAID и шифровани томове не се поддържат.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>В /boot има файлове от предишна инсталация на %1, но файлът %2, който я отбелязва, липсва. За да премахнете първо тази инсталация, запишете в %2 двата реда „[General]“ и „Location=/“ и стартирайте %1 отново.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>Файловата система FAT на %1 има сектори от %2 байта, а зареждащата програма изисква сектори от %3 байта, каквито има устройството.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>Копирайте файловете си от устройството на друго място и го форматирайте наново с обичайните настройки.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>Файловата система FAT32 на %1 има по-малко клъстери, отколкото са необходими на зареждащата програма.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>Копирайте файловете си от устройството на друго място и го форматирайте наново с FAT16 или с FAT32 с по-малки клъстери.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>Файловата система на %1 използва bigalloc, а зареждащата програма не може да я прочете.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>Копирайте файловете си от устройството на друго място и го форматирайте наново без bigalloc.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>Друго инсталиране в момента записва на %1. Изчакайте да приключи и след това започнете това инсталиране отново.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>Друга програма продължава да записва на %1. Оставете я да приключи и след това започнете инсталирането отново.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Не е обикновен файл.</translation>
     </message>
 </context>
 <context>

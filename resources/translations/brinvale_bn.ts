@@ -266,10 +266,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>এই কম্পিউটার GRUB দিয়ে চালু হয় না: %1 নেই।</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot রয়েছে %1-এ, যা সাধারণ ডিস্ক পার্টিশন নয়। LVM, RAID ও এনক্রিপ্ট করা ভলিউম সমর্থিত নয়।</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>%1-এ grub2 কনফিগার করা হচ্ছে</translation>
     </message>
@@ -679,6 +675,110 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>ইনস্টলেশনের সময় %1 আনমাউন্ট হয়ে গেছে। এটি আবার মাউন্ট করুন, এবং ইনস্টলেশন নতুন করে শুরু করুন।</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>এটি ফাইল নয়</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 একটি পাইপ বা ডিভাইস, যা ফাইল হিসেবে পড়া যায় না। একটি ফাইল নির্বাচন করুন।</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>চালু করার অপশন %1-এর একটি মান প্রয়োজন।</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>চালু করার অপশন %1 &quot;%2&quot; মানটি গ্রহণ করে না।</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>এগুলোর একটি দিন: %1।</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>চালু করার অপশনের অজানা মান</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>চালু করার অপশন action=listdistros কোন কোন মান আছে তার তালিকা দেখায়।</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>এটি চালু করার অপশন distribution-এর পরে দিন।</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>একটি বুট কনফিগারেশন ফাইলের পাথ দিন।</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>চালু করার অপশন %2-এর ফাইল %1 পড়া যায়নি।</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>একটি পার্টিশন দিন, যেমন /dev/sdb1।</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>0 থেকে %1-এর মধ্যে MB-এর একটি পূর্ণসংখ্যা দিন।</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>ইমেজের ডিফল্ট এন্ট্রি নিজস্ব বুটলোডারের একটি মডিউলের মাধ্যমে Xen-এর মতো একটি মাল্টিবুট কার্নেল চালু করে, আর সেটি ড্রাইভ থেকে চালু হতে পারে না। অন্য একটি ইমেজ নির্বাচন করুন।</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>GRUB মেনু %1 হলো %2-এর একটি লিংক, কিন্তু সেটি নেই। যে ফাইল সিস্টেমে সেটি আছে তা মাউন্ট করুন, এবং ইনস্টলেশন আবার শুরু করুন।</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>এন্ট্রিগুলো যোগ করার মতো কোনো GRUB মেনু নেই: %1 বা %2 কোনোটিই নেই।</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 রয়েছে %2-এ, যা সাধারণ ডিস্ক পার্টিশন নয়। LVM, RAID ও এনক্রিপ্ট করা ভলিউম সমর্থিত নয়।</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>/boot-এ %1-এর আগের একটি ইনস্টলেশনের ফাইল আছে, কিন্তু সেটি চিহ্নিত করার ফাইল %2 নেই। প্রথমে সেই ইনস্টলেশন অপসারণ করতে %2-এ &quot;[General]&quot; ও &quot;Location=/&quot; এই দুটি লাইন লিখুন, এবং %1 আবার চালু করুন।</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>%1-এর FAT ফাইল সিস্টেমে সেক্টরের আকার %2 বাইট, কিন্তু বুটলোডারের প্রয়োজন ড্রাইভের মতোই %3 বাইটের সেক্টর।</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>ড্রাইভ থেকে আপনার ফাইলগুলো অন্যত্র কপি করে ড্রাইভটি সাধারণ সেটিংস দিয়ে নতুন করে ফরম্যাট করুন।</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>%1-এর FAT32 ফাইল সিস্টেমে বুটলোডারের যতগুলো ক্লাস্টার প্রয়োজন, তার চেয়ে কম ক্লাস্টার আছে।</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>ড্রাইভ থেকে আপনার ফাইলগুলো অন্যত্র কপি করে ড্রাইভটি FAT16 হিসেবে, অথবা আরও ছোট ক্লাস্টারসহ FAT32 হিসেবে নতুন করে ফরম্যাট করুন।</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>%1-এর ফাইল সিস্টেম bigalloc ব্যবহার করে, যা বুটলোডার পড়তে পারে না।</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>ড্রাইভ থেকে আপনার ফাইলগুলো অন্যত্র কপি করে ড্রাইভটি bigalloc ছাড়া নতুন করে ফরম্যাট করুন।</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>অন্য একটি ইনস্টলেশন %1-এ লিখছে। সেটি শেষ হওয়া পর্যন্ত অপেক্ষা করুন, তারপর এই ইনস্টলেশন আবার শুরু করুন।</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>অন্য একটি প্রোগ্রাম %1-এ লিখেই চলেছে। সেটিকে শেষ করতে দিন, তারপর ইনস্টলেশন আবার শুরু করুন।</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>এটি সাধারণ ফাইল নয়।</translation>
     </message>
 </context>
 <context>

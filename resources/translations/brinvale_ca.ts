@@ -266,10 +266,6 @@ Instal·leu el paquet «%3» o l&apos;equivalent de la vostra distribució.</tra
         <translation>Aquest ordinador no arrenca amb el GRUB: %1 no existeix.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot es troba a %1, que no és una partició de disc normal. No s&apos;admeten els volums LVM, RAID ni xifrats.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>S&apos;està configurant el grub2 a %1</translation>
     </message>
@@ -679,6 +675,110 @@ Instal·leu el paquet «%3» o l&apos;equivalent de la vostra distribució.</tra
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>%1 s&apos;ha desmuntat durant la instal·lació. Munteu-lo de nou i comenceu la instal·lació des del principi.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>No és un fitxer</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 és una canonada o un dispositiu, que no es pot llegir com a fitxer. Trieu un fitxer.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>L&apos;opció d&apos;inici %1 necessita un valor.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>L&apos;opció d&apos;inici %1 no admet el valor «%2».</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>Indiqueu un d&apos;aquests valors: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>Valor desconegut d&apos;una opció d&apos;inici</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>L&apos;opció d&apos;inici action=listdistros mostra els valors disponibles.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>Poseu-la després de l&apos;opció d&apos;inici distribution.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>Indiqueu el camí d&apos;un fitxer de configuració d&apos;arrencada.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>No s&apos;ha pogut llegir el fitxer %1 de l&apos;opció d&apos;inici %2.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>Indiqueu una partició, com ara /dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>Indiqueu un nombre enter de MB de 0 a %1.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>L&apos;entrada per defecte de la imatge inicia un nucli multiboot, com ara Xen, per mitjà d&apos;un mòdul del seu propi gestor d&apos;arrencada, i això no pot arrencar des de la unitat. Trieu una altra imatge.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>El menú del GRUB %1 és un enllaç a %2, que no existeix. Munteu el sistema de fitxers que el conté i torneu a començar la instal·lació.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>No hi ha cap menú del GRUB on afegir les entrades: no existeix ni %1 ni %2.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 es troba a %2, que no és una partició de disc normal. No s&apos;admeten els volums LVM, RAID ni xifrats.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>/boot conté els fitxers d&apos;una instal·lació anterior del %1, però falta el fitxer %2 que la identifica. Per a suprimir primer aquella instal·lació, escriviu les dues línies «[General]» i «Location=/» a %2 i torneu a iniciar el %1.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>El sistema de fitxers FAT de %1 té sectors de %2 bytes, però el gestor d&apos;arrencada necessita sectors de %3 bytes, com els de la unitat.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>Copieu els fitxers de la unitat a un altre lloc i torneu-la a formatar amb la configuració habitual.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>El sistema de fitxers FAT32 de %1 té menys clústers dels que necessita el gestor d&apos;arrencada.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>Copieu els fitxers de la unitat a un altre lloc i torneu-la a formatar com a FAT16, o com a FAT32 amb clústers més petits.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>El sistema de fitxers de %1 fa servir bigalloc, i el gestor d&apos;arrencada no el pot llegir.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>Copieu els fitxers de la unitat a un altre lloc i torneu-la a formatar sense bigalloc.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>Una altra instal·lació està escrivint a %1. Espereu que acabi i, després, torneu a començar aquesta instal·lació.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>Un altre programa continua escrivint a %1. Deixeu que acabi i, després, torneu a començar la instal·lació.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>No és un fitxer normal.</translation>
     </message>
 </context>
 <context>

@@ -266,10 +266,6 @@ Nainstalujte balíček „%3“ nebo jeho obdobu ze své distribuce.</translatio
         <translation>Tento počítač se nespouští zavaděčem GRUB: %1 neexistuje.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot se nachází na %1, což není běžný diskový oddíl. LVM, RAID ani šifrované svazky nejsou podporovány.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Nastavování zavaděče grub2 na %1</translation>
     </message>
@@ -679,6 +675,110 @@ Nainstalujte balíček „%3“ nebo jeho obdobu ze své distribuce.</translatio
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>Disk %1 byl během instalace odpojen. Připojte jej znovu a spusťte instalaci od začátku.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Není to soubor</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 je roura nebo zařízení, které nelze číst jako soubor. Vyberte soubor.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>Spouštěcí volba %1 vyžaduje hodnotu.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>Spouštěcí volba %1 nepřijímá hodnotu „%2“.</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>Zadejte jednu z těchto hodnot: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>Neznámá hodnota spouštěcí volby</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>Spouštěcí volba action=listdistros vypíše dostupné hodnoty.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>Uveďte ji až za spouštěcí volbou distribution.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>Zadejte cestu ke konfiguračnímu souboru zavaděče.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>Nepodařilo se přečíst soubor %1 ze spouštěcí volby %2.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>Zadejte oddíl, například /dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>Zadejte celé číslo v MB od 0 do %1.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>Výchozí položka obrazu spouští jádro multiboot, například Xen, pomocí modulu vlastního zavaděče obrazu, a tak ji z disku spustit nelze. Vyberte jiný obraz.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>Nabídka GRUB %1 je odkaz na %2, který neexistuje. Připojte souborový systém, na kterém se nachází, a spusťte instalaci znovu.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>Neexistuje žádná nabídka GRUB, do které by bylo možné položky přidat: neexistuje %1 ani %2.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 se nachází na %2, což není běžný diskový oddíl. LVM, RAID ani šifrované svazky nejsou podporovány.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>V /boot jsou soubory dřívější instalace programu %1, chybí však soubor %2, který ji označuje. Chcete-li tuto instalaci nejprve odstranit, zapište do %2 dva řádky „[General]“ a „Location=/“ a spusťte %1 znovu.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>Souborový systém FAT na %1 má sektory o velikosti %2 bajtů, zavaděč však potřebuje sektory o velikosti %3 bajtů, jaké má disk.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>Zkopírujte si soubory z disku jinam a naformátujte jej znovu s obvyklým nastavením.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>Souborový systém FAT32 na %1 má méně clusterů, než zavaděč potřebuje.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>Zkopírujte si soubory z disku jinam a naformátujte jej znovu na FAT16, nebo na FAT32 s menšími clustery.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>Souborový systém na %1 používá bigalloc, a proto jej zavaděč nedokáže přečíst.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>Zkopírujte si soubory z disku jinam a naformátujte jej znovu bez bigalloc.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>Na %1 právě zapisuje jiná instalace. Počkejte, až skončí, a pak tuto instalaci spusťte znovu.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>Na %1 stále zapisuje jiný program. Nechte jej dokončit práci a pak instalaci spusťte znovu.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Není to běžný soubor.</translation>
     </message>
 </context>
 <context>

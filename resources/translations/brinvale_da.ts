@@ -266,10 +266,6 @@ Installér pakken &quot;%3&quot; eller den tilsvarende pakke i din distribution.
         <translation>Denne computer starter ikke med GRUB: %1 findes ikke.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot ligger på %1, som ikke er en almindelig diskpartition. LVM, RAID og krypterede diskenheder understøttes ikke.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Konfigurerer grub2 på %1</translation>
     </message>
@@ -679,6 +675,110 @@ Installér pakken &quot;%3&quot; eller den tilsvarende pakke i din distribution.
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>%1 blev afmonteret under installationen. Montér det igen, og start installationen forfra.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Ikke en fil</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 er en pipe eller en enhed, som ikke kan læses som en fil. Vælg en fil.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>Startparameteren %1 skal have en værdi.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>Startparameteren %1 kan ikke have værdien &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>Angiv en af disse: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>Ukendt værdi for startparameter</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>Startparameteren action=listdistros viser de mulige værdier.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>Angiv den efter startparameteren distribution.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>Angiv stien til en opstartskonfigurationsfil.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>Kunne ikke læse filen %1 fra startparameteren %2.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>Angiv en partition, f.eks. /dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>Angiv et helt antal MB fra 0 til %1.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>Diskaftrykkets standardpunkt starter en multiboot-kerne, f.eks. Xen, via et modul i sin egen opstartsindlæser, og det kan ikke starte fra drevet. Vælg et andet diskaftryk.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>GRUB-menuen %1 er et link til %2, som ikke findes. Montér det filsystem, der indeholder den, og start installationen igen.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>Der er ingen GRUB-menu at tilføje punkterne til: hverken %1 eller %2 findes.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 ligger på %2, som ikke er en almindelig diskpartition. LVM, RAID og krypterede diskenheder understøttes ikke.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>/boot indeholder filerne fra en tidligere installation af %1, men filen %2, der markerer den, mangler. For at fjerne den installation først skal du skrive de to linjer &quot;[General]&quot; og &quot;Location=/&quot; i %2 og starte %1 igen.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>FAT-filsystemet på %1 har sektorer på %2 byte, men opstartsindlæseren kræver sektorer på %3 byte, som drevet har.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>Kopiér dine filer fra drevet til et andet sted, og formatér det på ny med de sædvanlige indstillinger.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>FAT32-filsystemet på %1 har færre clustere, end opstartsindlæseren kræver.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>Kopiér dine filer fra drevet til et andet sted, og formatér det på ny som FAT16 eller som FAT32 med mindre clustere.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>Filsystemet på %1 bruger bigalloc, og det kan opstartsindlæseren ikke læse.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>Kopiér dine filer fra drevet til et andet sted, og formatér det på ny uden bigalloc.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>En anden installation skriver til %1. Vent, til den er færdig, og start så denne installation igen.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>Et andet program bliver ved med at skrive til %1. Lad det blive færdigt, og start så installationen igen.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Det er ikke en almindelig fil.</translation>
     </message>
 </context>
 <context>

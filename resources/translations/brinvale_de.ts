@@ -266,10 +266,6 @@ Installieren Sie das Paket „%3“ oder das entsprechende Paket Ihrer Distribut
         <translation>Dieser Rechner startet nicht mit GRUB: %1 existiert nicht.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot liegt auf %1, das keine gewöhnliche Festplattenpartition ist. LVM, RAID und verschlüsselte Datenträger werden nicht unterstützt.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>grub2 wird auf %1 eingerichtet</translation>
     </message>
@@ -679,6 +675,110 @@ Installieren Sie das Paket „%3“ oder das entsprechende Paket Ihrer Distribut
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>Das Laufwerk %1 wurde während der Installation ausgehängt. Hängen Sie es erneut ein und beginnen Sie die Installation von vorn.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Keine Datei</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 ist eine Pipe oder ein Gerät und kann nicht als Datei gelesen werden. Wählen Sie eine Datei.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>Die Startoption %1 braucht einen Wert.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>Die Startoption %1 akzeptiert den Wert „%2“ nicht.</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>Geben Sie einen dieser Werte an: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>Unbekannter Wert einer Startoption</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>Die Startoption action=listdistros listet die möglichen Werte auf.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>Geben Sie sie nach der Startoption distribution an.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>Geben Sie den Pfad einer Bootloader-Konfigurationsdatei an.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>Die Datei %1 der Startoption %2 konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>Geben Sie eine Partition an, etwa /dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>Geben Sie eine ganze Zahl an MB von 0 bis %1 an.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>Der Standardeintrag des Abbilds startet einen Multiboot-Kernel wie Xen über ein Modul seines eigenen Bootloaders, und so kann er nicht vom Laufwerk starten. Wählen Sie ein anderes Abbild.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>Das GRUB-Menü %1 ist ein Link auf %2, doch dieses Ziel existiert nicht. Hängen Sie das Dateisystem ein, auf dem es liegt, und starten Sie die Installation erneut.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>Es gibt kein GRUB-Menü, dem die Einträge hinzugefügt werden könnten: Weder %1 noch %2 existiert.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 liegt auf %2, das keine gewöhnliche Festplattenpartition ist. LVM, RAID und verschlüsselte Datenträger werden nicht unterstützt.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>/boot enthält die Dateien einer früheren Installation von %1, aber die Datei %2, die sie kennzeichnet, fehlt. Um diese Installation zuerst zu entfernen, schreiben Sie die beiden Zeilen „[General]“ und „Location=/“ in %2 und starten Sie %1 erneut.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>Das FAT-Dateisystem auf %1 hat Sektoren von %2 Byte, der Bootloader benötigt aber Sektoren von %3 Byte, wie sie das Laufwerk hat.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>Kopieren Sie Ihre Dateien vom Laufwerk an einen anderen Ort und formatieren Sie es mit den üblichen Einstellungen neu.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>Das FAT32-Dateisystem auf %1 hat weniger Cluster, als der Bootloader benötigt.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>Kopieren Sie Ihre Dateien vom Laufwerk an einen anderen Ort und formatieren Sie es neu als FAT16 oder als FAT32 mit kleineren Clustern.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>Das Dateisystem auf %1 verwendet bigalloc, und so kann der Bootloader es nicht lesen.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>Kopieren Sie Ihre Dateien vom Laufwerk an einen anderen Ort und formatieren Sie es ohne bigalloc neu.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>Eine andere Installation schreibt gerade auf %1. Warten Sie, bis sie beendet ist, und starten Sie dann diese Installation erneut.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>Ein anderes Programm schreibt weiterhin auf %1. Lassen Sie es seine Arbeit beenden und starten Sie dann die Installation erneut.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Es ist keine gewöhnliche Datei.</translation>
     </message>
 </context>
 <context>

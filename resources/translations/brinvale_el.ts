@@ -266,10 +266,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>Αυτός ο υπολογιστής δεν ξεκινά με το GRUB: το %1 δεν υπάρχει.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>Το /boot βρίσκεται στο %1, το οποίο δεν είναι απλή κατάτμηση δίσκου. Δεν υποστηρίζονται LVM, RAID και κρυπτογραφημένοι τόμοι.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Ρύθμιση του grub2 στο %1</translation>
     </message>
@@ -679,6 +675,110 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>Η μονάδα %1 αποπροσαρτήθηκε κατά την εγκατάσταση. Προσαρτήστε την ξανά και ξεκινήστε την εγκατάσταση από την αρχή.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Δεν είναι αρχείο</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>Το %1 είναι σωλήνωση ή συσκευή και δεν μπορεί να διαβαστεί ως αρχείο. Επιλέξτε ένα αρχείο.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>Η επιλογή εκκίνησης %1 χρειάζεται μια τιμή.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>Η επιλογή εκκίνησης %1 δεν δέχεται την τιμή «%2».</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>Δώστε μία από αυτές τις τιμές: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>Άγνωστη τιμή επιλογής εκκίνησης</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>Η επιλογή εκκίνησης action=listdistros εμφανίζει τις διαθέσιμες τιμές.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>Βάλτε την μετά την επιλογή εκκίνησης distribution.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>Δώστε τη διαδρομή ενός αρχείου ρυθμίσεων εκκίνησης.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>Δεν ήταν δυνατή η ανάγνωση του αρχείου %1 της επιλογής εκκίνησης %2.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>Δώστε μια κατάτμηση, όπως /dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>Δώστε έναν ακέραιο αριθμό MB από 0 έως %1.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>Η προεπιλεγμένη καταχώριση της εικόνας εκκινεί έναν πυρήνα multiboot, όπως το Xen, μέσω ενός αρθρώματος του δικού της φορτωτή εκκίνησης, και αυτό δεν μπορεί να εκκινήσει από τη μονάδα. Επιλέξτε άλλη εικόνα.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>Το μενού του GRUB %1 είναι σύνδεσμος προς το %2, το οποίο δεν υπάρχει. Προσαρτήστε το σύστημα αρχείων που το περιέχει και ξεκινήστε ξανά την εγκατάσταση.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>Δεν υπάρχει μενού του GRUB στο οποίο να προστεθούν οι καταχωρίσεις: δεν υπάρχει ούτε το %1 ούτε το %2.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>Το %1 βρίσκεται στο %2, το οποίο δεν είναι απλή κατάτμηση δίσκου. Δεν υποστηρίζονται LVM, RAID και κρυπτογραφημένοι τόμοι.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>Το /boot περιέχει τα αρχεία μιας προηγούμενης εγκατάστασης του %1, αλλά λείπει το αρχείο %2 που την επισημαίνει. Για να αφαιρέσετε πρώτα αυτήν την εγκατάσταση, γράψτε στο %2 τις δύο γραμμές «[General]» και «Location=/» και εκκινήστε ξανά το %1.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>Το σύστημα αρχείων FAT στο %1 έχει τομείς των %2 byte, αλλά ο φορτωτής εκκίνησης χρειάζεται τομείς των %3 byte, όπως αυτούς της μονάδας.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>Αντιγράψτε αλλού τα αρχεία σας από τη μονάδα και διαμορφώστε την εκ νέου με τις συνήθεις ρυθμίσεις.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>Το σύστημα αρχείων FAT32 στο %1 έχει λιγότερες συστοιχίες (clusters) από όσες χρειάζεται ο φορτωτής εκκίνησης.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>Αντιγράψτε αλλού τα αρχεία σας από τη μονάδα και διαμορφώστε την εκ νέου ως FAT16 ή ως FAT32 με μικρότερες συστοιχίες.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>Το σύστημα αρχείων στο %1 χρησιμοποιεί bigalloc, και έτσι ο φορτωτής εκκίνησης δεν μπορεί να το διαβάσει.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>Αντιγράψτε αλλού τα αρχεία σας από τη μονάδα και διαμορφώστε την εκ νέου χωρίς bigalloc.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>Μια άλλη εγκατάσταση γράφει αυτή τη στιγμή στο %1. Περιμένετε να ολοκληρωθεί και, στη συνέχεια, ξεκινήστε ξανά αυτήν την εγκατάσταση.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>Ένα άλλο πρόγραμμα εξακολουθεί να γράφει στο %1. Αφήστε το να τελειώσει και, στη συνέχεια, ξεκινήστε ξανά την εγκατάσταση.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Δεν είναι κανονικό αρχείο.</translation>
     </message>
 </context>
 <context>

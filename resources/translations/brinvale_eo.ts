@@ -266,10 +266,6 @@ Instalu la pakaĵon “%3” aŭ ĝian ekvivalenton en via distribuaĵo.</transl
         <translation>Ĉi tiu komputilo ne startas per GRUB: %1 ne ekzistas.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot troviĝas sur %1, kiu ne estas ordinara subdisko. LVM, RAID kaj ĉifritaj volumoj ne estas subtenataj.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Agordado de grub2 sur %1</translation>
     </message>
@@ -679,6 +675,110 @@ Instalu la pakaĵon “%3” aŭ ĝian ekvivalenton en via distribuaĵo.</transl
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>%1 estis demetita dum la instalado. Surmetu ĝin denove, kaj rekomencu la instaladon.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Ne estas dosiero</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 estas dukto aŭ aparato, kiu ne legeblas kiel dosiero. Elektu dosieron.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>La lanĉa opcio %1 bezonas valoron.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>La lanĉa opcio %1 ne akceptas la valoron “%2”.</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>Donu unu el ĉi tiuj: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>Nekonata valoro de lanĉa opcio</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>La lanĉa opcio action=listdistros listigas la eblajn valorojn.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>Metu ĝin post la lanĉa opcio distribution.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>Donu la vojon de startiga agordodosiero.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>Ne eblis legi la dosieron %1 de la lanĉa opcio %2.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>Donu subdiskon, ekzemple /dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>Donu entjeran nombron da MB de 0 ĝis %1.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>La defaŭlta ero de la diskbildo startigas plurstartan (multiboot) kernon, ekzemple Xen, per modulo de sia propra startigilo, kaj tio ne povas starti de la disko. Elektu alian diskbildon.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>La GRUB-menuo %1 estas ligilo al %2, kiu ne ekzistas. Surmetu la dosiersistemon, kiu enhavas ĝin, kaj rekomencu la instaladon.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>Ne estas GRUB-menuo, al kiu aldoni la erojn: ekzistas nek %1 nek %2.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 troviĝas sur %2, kiu ne estas ordinara subdisko. LVM, RAID kaj ĉifritaj volumoj ne estas subtenataj.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>/boot enhavas la dosierojn de pli frua instalaĵo de %1, sed mankas la dosiero %2, kiu markas ĝin. Por unue forigi tiun instalaĵon, skribu la du liniojn “[General]” kaj “Location=/” en %2, kaj lanĉu %1 denove.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>La dosiersistemo FAT sur %1 havas sektorojn de %2 bajtoj, sed la startigilo bezonas sektorojn de %3 bajtoj, kiajn havas la disko.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>Kopiu viajn dosierojn de la disko aliloken kaj restrukturu ĝin kun la kutimaj agordoj.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>La dosiersistemo FAT32 sur %1 havas malpli da aretoj ol la startigilo bezonas.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>Kopiu viajn dosierojn de la disko aliloken kaj restrukturu ĝin kiel FAT16, aŭ kiel FAT32 kun pli malgrandaj aretoj.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>La dosiersistemo sur %1 uzas bigalloc, kaj tial la startigilo ne povas legi ĝin.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>Kopiu viajn dosierojn de la disko aliloken kaj restrukturu ĝin sen bigalloc.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>Alia instalado skribas al %1. Atendu, ĝis ĝi finiĝos, kaj poste rekomencu ĉi tiun instaladon.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>Alia programo daŭre skribas al %1. Lasu ĝin fini, kaj poste rekomencu la instaladon.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Ĝi ne estas ordinara dosiero.</translation>
     </message>
 </context>
 <context>

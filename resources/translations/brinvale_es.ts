@@ -266,10 +266,6 @@ Instale el paquete «%3» o el equivalente de su distribución.</translation>
         <translation>Este equipo no arranca con GRUB: %1 no existe.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot se encuentra en %1, que no es una partición de disco normal. No se admiten volúmenes LVM, RAID ni cifrados.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Configurando grub2 en %1</translation>
     </message>
@@ -679,6 +675,110 @@ Instale el paquete «%3» o el equivalente de su distribución.</translation>
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>%1 se desmontó durante la instalación. Vuelva a montarlo e inicie la instalación de nuevo.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>No es un archivo</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 es una tubería o un dispositivo, que no se puede leer como archivo. Elija un archivo.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>La opción de inicio %1 necesita un valor.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>La opción de inicio %1 no admite el valor «%2».</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>Indique uno de estos valores: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>Valor desconocido de una opción de inicio</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>La opción de inicio action=listdistros muestra los valores disponibles.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>Póngala después de la opción de inicio distribution.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>Indique la ruta de un archivo de configuración de arranque.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>No se pudo leer el archivo %1 de la opción de inicio %2.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>Indique una partición, como /dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>Indique un número entero de MB de 0 a %1.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>La entrada predeterminada de la imagen inicia un núcleo multiboot, como Xen, mediante un módulo de su propio gestor de arranque, y eso no puede arrancar desde la unidad. Elija otra imagen.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>El menú de GRUB %1 es un enlace a %2, que no existe. Monte el sistema de archivos que lo contiene e inicie la instalación de nuevo.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>No hay ningún menú de GRUB al que añadir las entradas: no existe ni %1 ni %2.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 se encuentra en %2, que no es una partición de disco normal. No se admiten volúmenes LVM, RAID ni cifrados.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>/boot contiene los archivos de una instalación anterior de %1, pero falta el archivo %2 que la identifica. Para eliminar primero esa instalación, escriba las dos líneas «[General]» y «Location=/» en %2 e inicie %1 de nuevo.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>El sistema de archivos FAT de %1 tiene sectores de %2 bytes, pero el gestor de arranque necesita sectores de %3 bytes, como los de la unidad.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>Copie sus archivos de la unidad a otro lugar y vuelva a formatearla con la configuración habitual.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>El sistema de archivos FAT32 de %1 tiene menos clústeres de los que necesita el gestor de arranque.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>Copie sus archivos de la unidad a otro lugar y vuelva a formatearla como FAT16, o como FAT32 con clústeres más pequeños.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>El sistema de archivos de %1 usa bigalloc, y así el gestor de arranque no puede leerlo.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>Copie sus archivos de la unidad a otro lugar y vuelva a formatearla sin bigalloc.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>Otra instalación está escribiendo en %1. Espere a que termine y, después, inicie esta instalación de nuevo.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>Otro programa sigue escribiendo en %1. Deje que termine y, después, inicie la instalación de nuevo.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>No es un archivo normal.</translation>
     </message>
 </context>
 <context>

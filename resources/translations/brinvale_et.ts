@@ -266,10 +266,6 @@ Paigalda pakett „%3“ või oma distributsiooni samaväärne pakett.</translat
         <translation>Selle arvuti alglaadur ei ole GRUB: %1 puudub.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot asub seadmel %1, mis ei ole tavaline kettapartitsioon. LVM, RAID ja krüptitud köited ei ole toetatud.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Alglaaduri grub2 seadistamine kettal %1</translation>
     </message>
@@ -679,6 +675,110 @@ Paigalda pakett „%3“ või oma distributsiooni samaväärne pakett.</translat
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>%1 haagiti paigaldamise ajal lahti. Haagi see uuesti ja alusta paigaldamist otsast peale.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Pole fail</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 on toru või seade, mida ei saa failina lugeda. Vali fail.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>Käivitusvalik %1 vajab väärtust.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>Käivitusvalik %1 ei luba väärtust „%2“.</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>Anna üks järgmistest: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>Tundmatu käivitusvaliku väärtus</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>Käivitusvalik action=listdistros loetleb olemasolevad väärtused.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>Pane see käivitusvaliku distribution järele.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>Anna alglaadimise seadistusfaili rada.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>Käivitusvaliku %2 faili %1 ei õnnestunud lugeda.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>Anna partitsioon, näiteks /dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>Anna maht täisarvuna, MB-des, vahemikus 0 kuni %1.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>Tõmmise vaikekirje käivitab multiboot-tuuma (näiteks Xen) oma alglaaduri mooduli kaudu ning nii ei saa seda kettalt käivitada. Vali mõni teine tõmmis.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>GRUB-i menüü %1 on link asukohale %2, mida pole olemas. Haagi failisüsteem, millel see asub, ja alusta paigaldamist uuesti.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>Pole GRUB-i menüüd, kuhu kirjeid lisada: ei %1 ega %2 ole olemas.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 asub seadmel %2, mis ei ole tavaline kettapartitsioon. LVM, RAID ja krüptitud köited ei ole toetatud.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>/boot sisaldab programmi %1 varasema paigalduse faile, kuid seda tähistav fail %2 puudub. Et see paigaldus kõigepealt eemaldada, kirjuta faili %2 kaks rida „[General]“ ja „Location=/“ ning käivita %1 uuesti.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>Kettal %1 oleva FAT-failisüsteemi sektorid on %2-baidised, kuid alglaadur vajab %3-baidiseid sektoreid, nagu on kettal endal.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>Kopeeri oma failid kettalt mujale ja vorminda see tavaliste sätetega uuesti.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>Kettal %1 oleval FAT32-failisüsteemil on vähem klastreid, kui alglaadur vajab.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>Kopeeri oma failid kettalt mujale ja vorminda see uuesti FAT16-failisüsteemiga või väiksemate klastritega FAT32-failisüsteemiga.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>Kettal %1 olev failisüsteem kasutab bigalloc-funktsiooni, mistõttu alglaadur ei saa seda lugeda.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>Kopeeri oma failid kettalt mujale ja vorminda see uuesti ilma bigalloc-funktsioonita.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>Teine paigaldamine kirjutab praegu kettale %1. Oota, kuni see lõpeb, ja alusta siis käesolevat paigaldamist uuesti.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>Mõni teine programm kirjutab ikka veel kettale %1. Lase sel lõpetada ja alusta siis paigaldamist uuesti.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>See pole tavaline fail.</translation>
     </message>
 </context>
 <context>

@@ -266,10 +266,6 @@ Instalatu «%3» paketea edo zure banaketako baliokidea.</translation>
         <translation>Ordenagailu hau ez da GRUB bidez abiarazten: %1 ez da existitzen.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot %1 gailuan dago, eta hori ez da disko-partizio arrunta. Ez dira onartzen LVM eta RAID bolumenak, ezta zifratutakoak ere.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>grub2 konfiguratzen %1 gailuan</translation>
     </message>
@@ -679,6 +675,110 @@ Instalatu «%3» paketea edo zure banaketako baliokidea.</translation>
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>Instalazioan zehar %1 desmuntatu egin da. Muntatu ezazu berriro, eta hasi instalazioa hasieratik.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Ez da fitxategi bat</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 kanalizazio bat edo gailu bat da, eta ezin da fitxategi gisa irakurri. Hautatu fitxategi bat.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>%1 abiarazte-aukerak balio bat behar du.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>%1 abiarazte-aukerak ez du «%2» balioa onartzen.</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>Eman hauetako bat: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>Abiarazte-aukeraren balio ezezaguna</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>action=listdistros abiarazte-aukerak dauden balioak zerrendatzen ditu.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>Jarri ezazu distribution abiarazte-aukeraren ondoren.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>Eman abioko konfigurazio-fitxategi baten bide-izena.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>Ezin izan da %2 abiarazte-aukerako %1 fitxategia irakurri.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>Eman partizio bat, adibidez /dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>Eman MB kopuru oso bat, 0 eta %1 artekoa.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>Irudiaren sarrera lehenetsiak multiboot kernel bat abiarazten du, Xen adibidez, irudiaren beraren abio-kargatzailearen modulu baten bidez, eta hori ezin da unitatetik abiarazi. Hautatu beste irudi bat.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>%1 GRUB menua esteka bat da, eta %2 du helburu, baina hori ez da existitzen. Muntatu hura daukan fitxategi-sistema, eta hasi instalazioa berriro.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>Ez dago sarrerak gehitzeko GRUB menurik: ez %1 ez %2 ez dira existitzen.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 %2 gailuan dago, eta hori ez da disko-partizio arrunta. Ez dira onartzen LVM eta RAID bolumenak, ezta zifratutakoak ere.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>/boot direktorioak %1 programaren aurreko instalazio baten fitxategiak ditu, baina hura markatzen duen %2 fitxategia falta da. Instalazio hori lehenik kentzeko, idatzi «[General]» eta «Location=/» bi lerroak %2 fitxategian, eta abiarazi %1 berriro.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>%1 gailuko FAT fitxategi-sistemak %2 byteko sektoreak ditu, baina abio-kargatzaileak %3 byteko sektoreak behar ditu, unitatearenak bezalakoak.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>Kopiatu unitateko fitxategiak beste leku batera eta formateatu ezazu berriro ohiko ezarpenekin.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>%1 gailuko FAT32 fitxategi-sistemak abio-kargatzaileak behar dituenak baino kluster gutxiago ditu.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>Kopiatu unitateko fitxategiak beste leku batera eta formateatu ezazu berriro FAT16 gisa, edo kluster txikiagoak dituen FAT32 gisa.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>%1 gailuko fitxategi-sistemak bigalloc erabiltzen du, eta abio-kargatzaileak ezin du hura irakurri.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>Kopiatu unitateko fitxategiak beste leku batera eta formateatu ezazu berriro bigalloc gabe.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>Beste instalazio bat %1 gailuan idazten ari da. Itxaron amaitu arte, eta hasi instalazio hau berriro.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>Beste programa bat etengabe ari da %1 gailuan idazten. Utzi amaitzen, eta hasi instalazioa berriro.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Ez da fitxategi arrunt bat.</translation>
     </message>
 </context>
 <context>

@@ -266,10 +266,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>این رایانه با GRUB راه‌اندازی نمی‌شود: %1 وجود ندارد.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>شاخهٔ ‎/boot روی %1 قرار دارد که یک پارتیشن معمولی دیسک نیست. حجم‌های LVM، ‏RAID و رمزنگاری‌شده پشتیبانی نمی‌شوند.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>در حال پیکربندی grub2 روی %1</translation>
     </message>
@@ -679,6 +675,110 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>درایو %1 در حین نصب پیاده شد. آن را دوباره سوار کنید و نصب را از نو آغاز کنید.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>این یک پرونده نیست</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 یک لوله (pipe) یا دستگاه است و نمی‌توان آن را مانند پرونده خواند. یک پرونده انتخاب کنید.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>گزینهٔ اجرایی %1 به یک مقدار نیاز دارد.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>گزینهٔ اجرایی %1 مقدار «%2» را نمی‌پذیرد.</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>یکی از این مقدارها را وارد کنید: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>مقدار ناشناخته برای گزینهٔ اجرایی</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>گزینهٔ اجرایی action=listdistros مقدارهای موجود را فهرست می‌کند.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>آن را پس از گزینهٔ اجرایی distribution بیاورید.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>مسیر یک پروندهٔ پیکربندی راه‌اندازی را وارد کنید.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>خواندن پروندهٔ %1 از گزینهٔ اجرایی %2 ممکن نشد.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>یک پارتیشن وارد کنید، مانند ‎/dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>یک عدد صحیح بر حسب MB از 0 تا %1 وارد کنید.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>گزینهٔ پیش‌فرض منوی تصویر، یک هستهٔ چندراه‌اندازی (multiboot) مانند Xen را از طریق یکی از ماژول‌های بارکنندهٔ راه‌اندازی خود تصویر راه‌اندازی می‌کند، و این کار از روی درایو ممکن نیست. تصویر دیگری انتخاب کنید.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>منوی GRUB ‏%1 پیوندی به %2 است که وجود ندارد. سامانهٔ پرونده‌ای را که آن را در بر دارد سوار کنید و نصب را دوباره آغاز کنید.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>هیچ منوی GRUB وجود ندارد که گزینه‌ها به آن افزوده شوند: نه %1 وجود دارد و نه %2.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 روی %2 قرار دارد که یک پارتیشن معمولی دیسک نیست. حجم‌های LVM، ‏RAID و رمزنگاری‌شده پشتیبانی نمی‌شوند.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>شاخهٔ ‎/boot پرونده‌های نصب قبلی %1 را در خود دارد، اما پروندهٔ %2 که نشانگر آن است وجود ندارد. برای اینکه ابتدا آن نصب حذف شود، دو سطر «[General]» و «Location=/» را در %2 بنویسید و %1 را دوباره اجرا کنید.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>سامانهٔ پروندهٔ FAT روی %1 قطاع‌های %2 بایتی دارد، اما بارکنندهٔ راه‌اندازی به قطاع‌های %3 بایتی، هم‌اندازهٔ قطاع‌های خود درایو، نیاز دارد.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>پرونده‌هایتان را از درایو به جای دیگری کپی کنید و آن را با تنظیمات معمول از نو قالب‌بندی کنید.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>تعداد خوشه‌های سامانهٔ پروندهٔ FAT32 روی %1 کمتر از آن است که بارکنندهٔ راه‌اندازی نیاز دارد.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>پرونده‌هایتان را از درایو به جای دیگری کپی کنید و آن را به‌صورت FAT16، یا به‌صورت FAT32 با خوشه‌های کوچک‌تر، از نو قالب‌بندی کنید.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>سامانهٔ پروندهٔ روی %1 از bigalloc استفاده می‌کند و بارکنندهٔ راه‌اندازی نمی‌تواند آن را بخواند.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>پرونده‌هایتان را از درایو به جای دیگری کپی کنید و آن را بدون bigalloc از نو قالب‌بندی کنید.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>نصب دیگری در حال نوشتن روی %1 است. صبر کنید تا به پایان برسد، سپس این نصب را دوباره آغاز کنید.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>برنامهٔ دیگری پیوسته روی %1 می‌نویسد. بگذارید کارش را تمام کند، سپس نصب را دوباره آغاز کنید.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>این یک پروندهٔ معمولی نیست.</translation>
     </message>
 </context>
 <context>

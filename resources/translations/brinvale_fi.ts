@@ -266,10 +266,6 @@ Asenna paketti ”%3” tai jakelusi vastaava paketti.</translation>
         <translation>Tämän tietokoneen käynnistyslatain ei ole GRUB: kohdetta %1 ei ole olemassa.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot sijaitsee laitteella %1, joka ei ole tavallinen levyosio. LVM- ja RAID-taltioita tai salattuja taltioita ei tueta.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Määritetään grub2-asetuksia asemalle %1</translation>
     </message>
@@ -679,6 +675,110 @@ Asenna paketti ”%3” tai jakelusi vastaava paketti.</translation>
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>Aseman %1 liitos irrotettiin asennuksen aikana. Liitä asema uudelleen ja aloita asennus alusta.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Kohde ei ole tiedosto</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 on putki tai laite, jota ei voi lukea tiedostona. Valitse tiedosto.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>Käynnistysvalitsin %1 vaatii arvon.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>Käynnistysvalitsin %1 ei hyväksy arvoa ”%2”.</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>Anna jokin näistä: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>Tuntematon käynnistysvalitsimen arvo</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>Käynnistysvalitsin action=listdistros luettelee käytettävissä olevat arvot.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>Anna se käynnistysvalitsimen distribution jälkeen.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>Anna käynnistyksen asetustiedoston polku.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>Käynnistysvalitsimen %2 tiedostoa %1 ei voitu lukea.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>Anna osio, esimerkiksi /dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>Anna kokonainen MB-määrä väliltä 0–%1.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>Levykuvan oletuskohta käynnistää multiboot-ytimen (esimerkiksi Xen) oman käynnistyslataimensa moduulin kautta, eikä sitä voi käynnistää asemalta. Valitse toinen levykuva.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>GRUB-valikko %1 on linkki kohteeseen %2, jota ei ole olemassa. Liitä tiedostojärjestelmä, jolla se sijaitsee, ja aloita asennus uudelleen.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>GRUB-valikkoa, johon kohdat lisättäisiin, ei ole: ei %1 eikä %2 ole olemassa.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 sijaitsee laitteella %2, joka ei ole tavallinen levyosio. LVM- ja RAID-taltioita tai salattuja taltioita ei tueta.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>/boot sisältää ohjelman %1 aiemman asennuksen tiedostot, mutta tiedosto %2, joka merkitsee sen, puuttuu. Jos haluat ensin poistaa tämän asennuksen, kirjoita tiedostoon %2 kaksi riviä ”[General]” ja ”Location=/” ja käynnistä %1 uudelleen.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>Laitteen %1 FAT-tiedostojärjestelmässä on %2 tavun sektorit, mutta käynnistyslatain tarvitsee aseman sektoreiden kokoiset %3 tavun sektorit.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>Kopioi tiedostosi asemalta muualle ja alusta asema uudelleen tavallisilla asetuksilla.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>Laitteen %1 FAT32-tiedostojärjestelmässä on vähemmän klustereita kuin käynnistyslatain tarvitsee.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>Kopioi tiedostosi asemalta muualle ja alusta asema uudelleen FAT16-muotoon tai pienemmillä klustereilla FAT32-muotoon.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>Laitteen %1 tiedostojärjestelmä käyttää bigalloc-ominaisuutta, joten käynnistyslatain ei pysty lukemaan sitä.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>Kopioi tiedostosi asemalta muualle ja alusta asema uudelleen ilman bigalloc-ominaisuutta.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>Toinen asennus kirjoittaa parhaillaan asemalle %1. Odota, kunnes se on päättynyt, ja aloita sitten tämä asennus uudelleen.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>Jokin toinen ohjelma kirjoittaa yhä asemalle %1. Anna sen lopettaa ja aloita sitten asennus uudelleen.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Kohde ei ole tavallinen tiedosto.</translation>
     </message>
 </context>
 <context>

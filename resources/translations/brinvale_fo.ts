@@ -266,10 +266,6 @@ Legg inn pakkan &quot;%3&quot; ella samsvarandi pakka í tíni útgávu.</transl
         <translation>Henda teldan byrjar ikki við GRUB: %1 er ikki til.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot liggur á %1, sum ikki er ein vanligur diskpartur. LVM, RAID og bronglaðar goymslueindir verða ikki stuðlað.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Setur upp grub2 á %1</translation>
     </message>
@@ -679,6 +675,110 @@ Legg inn pakkan &quot;%3&quot; ella samsvarandi pakka í tíni útgávu.</transl
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>%1 varð tikið úr meðan innleggingin fór fram. Set tað í aftur, og byrja innleggingina av nýggjum.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Ikki ein fíla</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 er eitt rør ella ein eind, sum ikki kann lesast sum fíla. Vel eina fílu.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>Byrjanarstillingin %1 krevur eitt virði.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>Byrjanarstillingin %1 góðtekur ikki virðið &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>Gev eitt av hesum virðunum: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>Ókent virði í byrjanarstilling</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>Byrjanarstillingin action=listdistros vísir, hvørji virði eru til.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>Set hana aftan á byrjanarstillingina distribution.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>Gev slóðina til eina uppsetingarfílu til byrjanarforritið.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>Tað bar ikki til at lesa fíluna %1 í byrjanarstillingini %2.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>Gev ein diskpart, til dømis /dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>Gev eitt heiltal av MB frá 0 til %1.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>Forvalda valið í diskmyndini byrjar ein multiboot-kjarna, til dømis Xen, gjøgnum eitt modul í byrjanarforritinum hjá diskmyndini sjálvari, og eitt slíkt val kann ikki byrja frá drevinum. Vel eina aðra diskmynd.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>GRUB-valmyndin %1 er ein leinkja til %2, sum ikki er til. Knýt ta fíluskipan at, sum málið hjá leinkjuni liggur á, og byrja innleggingina av nýggjum.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>Eingin GRUB-valmynd er til at leggja valini afturat: hvørki %1 ella %2 er til.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 liggur á %2, sum ikki er ein vanligur diskpartur. LVM, RAID og bronglaðar goymslueindir verða ikki stuðlað.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>/boot hevur fílurnar frá eini eldri innlegging av %1, men fílan %2, sum merkir hana, manglar. Vilt tú fyrst taka ta innleggingina burtur, so skriva tær báðar reglurnar &quot;[General]&quot; og &quot;Location=/&quot; í %2, og byrja %1 av nýggjum.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>FAT-fíluskipanin á %1 hevur geirar á %2 být, men byrjanarforritið hevur tørv á geirum á %3 být, líka sum drevið hevur.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>Avrita tínar fílur av drevinum til eitt annað stað, og forsnið tað av nýggjum við vanligu stillingunum.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>FAT32-fíluskipanin á %1 hevur færri klasar, enn byrjanarforritið hevur tørv á.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>Avrita tínar fílur av drevinum til eitt annað stað, og forsnið tað av nýggjum sum FAT16, ella sum FAT32 við minni klasum.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>Fíluskipanin á %1 brúkar bigalloc, sum byrjanarforritið ikki kann lesa.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>Avrita tínar fílur av drevinum til eitt annað stað, og forsnið tað av nýggjum uttan bigalloc.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>Ein onnur innlegging skrivar á %1. Bíð, til hon er liðug, og byrja so hesa innleggingina av nýggjum.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>Eitt annað forrit heldur fram at skriva á %1. Lat tað gera seg liðugt, og byrja so innleggingina av nýggjum.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Tað er ikki ein vanlig fíla.</translation>
     </message>
 </context>
 <context>

@@ -266,10 +266,6 @@ Installez le paquet « %3 » ou son équivalent dans votre distribution.</transl
         <translation>Cet ordinateur ne démarre pas avec GRUB : %1 n’existe pas.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot se trouve sur %1, qui n’est pas une partition de disque ordinaire. Les volumes LVM, RAID et chiffrés ne sont pas pris en charge.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Configuration de grub2 sur %1</translation>
     </message>
@@ -679,6 +675,110 @@ Installez le paquet « %3 » ou son équivalent dans votre distribution.</transl
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>%1 a été démonté pendant l’installation. Montez-le de nouveau, puis recommencez l’installation depuis le début.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Ce n’est pas un fichier</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 est un tube ou un périphérique, qui ne peut pas être lu comme un fichier. Choisissez un fichier.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>L’option de lancement %1 nécessite une valeur.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>L’option de lancement %1 n’accepte pas la valeur « %2 ».</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>Indiquez l’une des valeurs suivantes : %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>Valeur d’option de lancement inconnue</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>L’option de lancement action=listdistros affiche les valeurs possibles.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>Placez-la après l’option de lancement distribution.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>Indiquez le chemin d’un fichier de configuration d’amorçage.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>Impossible de lire le fichier %1 de l’option de lancement %2.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>Indiquez une partition, par exemple /dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>Indiquez un nombre entier de MB compris entre 0 et %1.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>L’entrée par défaut de l’image démarre un noyau multiboot, comme Xen, au moyen d’un module de son propre chargeur d’amorçage, et une telle entrée ne peut pas démarrer depuis le lecteur. Choisissez une autre image.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>Le menu GRUB %1 est un lien vers %2, qui n’existe pas. Montez le système de fichiers qui contient la cible du lien, puis recommencez l’installation.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>Il n’existe aucun menu GRUB auquel ajouter les entrées : ni %1 ni %2 n’existe.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 se trouve sur %2, qui n’est pas une partition de disque ordinaire. Les volumes LVM, RAID et chiffrés ne sont pas pris en charge.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>/boot contient les fichiers d’une installation précédente de %1, mais le fichier %2 qui la signale est absent. Pour d’abord supprimer cette installation, écrivez les deux lignes « [General] » et « Location=/ » dans %2, puis relancez %1.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>Le système de fichiers FAT de %1 a des secteurs de %2 octets, mais le chargeur d’amorçage a besoin de secteurs de %3 octets, comme ceux du lecteur.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>Copiez ailleurs les fichiers présents sur le lecteur, puis reformatez-le avec les paramètres habituels.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>Le système de fichiers FAT32 de %1 comporte moins de clusters que n’en exige le chargeur d’amorçage.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>Copiez ailleurs les fichiers présents sur le lecteur, puis reformatez-le en FAT16, ou en FAT32 avec des clusters plus petits.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>Le système de fichiers de %1 utilise bigalloc, que le chargeur d’amorçage ne peut pas lire.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>Copiez ailleurs les fichiers présents sur le lecteur, puis reformatez-le sans bigalloc.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>Une autre installation est en train d’écrire sur %1. Attendez qu’elle soit terminée, puis relancez cette installation.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>Un autre programme écrit sans cesse sur %1. Laissez-le terminer, puis recommencez l’installation.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Ce n’est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>

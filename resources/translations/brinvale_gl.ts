@@ -266,10 +266,6 @@ Instale o paquete «%3» ou o equivalente da súa distribución.</translation>
         <translation>Este computador non arranca con GRUB: %1 non existe.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot está en %1, que non é unha partición de disco normal. Non se admiten volumes LVM, RAID nin cifrados.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Configurando grub2 en %1</translation>
     </message>
@@ -679,6 +675,110 @@ Instale o paquete «%3» ou o equivalente da súa distribución.</translation>
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>%1 desmontouse durante a instalación. Volva montalo e inicie de novo a instalación.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Non é un ficheiro</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 é unha canalización ou un dispositivo, e non se pode ler como un ficheiro. Escolla un ficheiro.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>A opción de inicio %1 necesita un valor.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>A opción de inicio %1 non admite o valor «%2».</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>Indique un destes valores: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>Valor descoñecido nunha opción de inicio</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>A opción de inicio action=listdistros mostra os valores dispoñíbeis.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>Póñaa despois da opción de inicio distribution.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>Indique a ruta dun ficheiro de configuración de arranque.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>Non foi posíbel ler o ficheiro %1 da opción de inicio %2.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>Indique unha partición, como /dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>Indique un número enteiro de MB entre 0 e %1.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>A entrada predeterminada da imaxe inicia un núcleo multiboot, como Xen, mediante un módulo do seu propio cargador de arranque, e unha entrada así non pode arrancar desde a unidade. Escolla outra imaxe.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>O menú de GRUB %1 é unha ligazón a %2, que non existe. Monte o sistema de ficheiros que contén o destino da ligazón e inicie de novo a instalación.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>Non hai ningún menú de GRUB ao que engadir as entradas: non existe nin %1 nin %2.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 está en %2, que non é unha partición de disco normal. Non se admiten volumes LVM, RAID nin cifrados.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>/boot contén os ficheiros dunha instalación anterior de %1, pero falta o ficheiro %2 que a identifica. Para eliminar primeiro esa instalación, escriba as dúas liñas «[General]» e «Location=/» en %2 e inicie %1 outra vez.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>O sistema de ficheiros FAT de %1 ten sectores de %2 bytes, pero o cargador de arranque precisa sectores de %3 bytes, como os da unidade.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>Copie os seus ficheiros da unidade a outro lugar e formátea de novo coa configuración habitual.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>O sistema de ficheiros FAT32 de %1 ten menos clústeres dos que precisa o cargador de arranque.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>Copie os seus ficheiros da unidade a outro lugar e formátea de novo como FAT16, ou como FAT32 con clústeres máis pequenos.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>O sistema de ficheiros de %1 usa bigalloc, que o cargador de arranque non pode ler.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>Copie os seus ficheiros da unidade a outro lugar e formátea de novo sen bigalloc.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>Outra instalación está a escribir en %1. Agarde a que remate e, despois, inicie de novo esta instalación.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>Outro programa segue a escribir en %1. Deixe que remate e, despois, inicie de novo a instalación.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Non é un ficheiro normal.</translation>
     </message>
 </context>
 <context>

@@ -266,10 +266,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>מחשב זה אינו עולה באמצעות GRUB: הנתיב %1 אינו קיים.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>התיקייה ‎/boot נמצאת על ההתקן %1, שאינו מחיצת כונן רגילה. אין תמיכה ב־LVM, ב־RAID ובכרכים מוצפנים.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>הגדרת grub2 על %1</translation>
     </message>
@@ -679,6 +675,110 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>עיגון הכונן %1 בוטל במהלך ההתקנה. יש לעגן אותו מחדש ולהתחיל את ההתקנה מההתחלה.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>זה אינו קובץ</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>הנתיב %1 הוא צינור או התקן, ולא ניתן לקרוא אותו כקובץ. יש לבחור קובץ.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>אפשרות ההפעלה %1 דורשת ערך.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>אפשרות ההפעלה %1 אינה מקבלת את הערך „%2”.</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>יש לציין אחד מהערכים הבאים: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>ערך לא מוכר לאפשרות הפעלה</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>אפשרות ההפעלה action=listdistros מציגה את הערכים הקיימים.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>יש למקם אותה אחרי אפשרות ההפעלה distribution.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>יש לציין נתיב לקובץ הגדרות אתחול.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>לא ניתן לקרוא את הקובץ %1 של אפשרות ההפעלה %2.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>יש לציין מחיצה, למשל ‎/dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>יש לציין מספר שלם של MB בין 0 ל־%1.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>רשומת ברירת המחדל של דמות הכונן מפעילה ליבת multiboot, כמו Xen, באמצעות מודול של מנהל האתחול של הדמות עצמה, ורשומה כזו אינה יכולה לעלות מהכונן. יש לבחור דמות כונן אחרת.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>תפריט ה־GRUB ‏%1 הוא קישור אל %2, שאינו קיים. יש לעגן את מערכת הקבצים שמכילה את יעד הקישור ולהתחיל את ההתקנה מחדש.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>אין תפריט GRUB להוספת הרשומות: %1 אינו קיים וגם %2 אינו קיים.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>הנתיב %1 נמצא על ההתקן %2, שאינו מחיצת כונן רגילה. אין תמיכה ב־LVM, ב־RAID ובכרכים מוצפנים.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>בתיקייה ‎/boot נמצאים הקבצים של התקנה קודמת של %1, אך הקובץ %2 שמסמן אותה חסר. כדי להסיר קודם את ההתקנה הזו, יש לכתוב את שתי השורות „[General]” ו־„Location=/” לתוך %2 ולהפעיל את %1 שוב.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>במערכת הקבצים FAT שבהתקן %1 יש סקטורים בגודל %2 בתים, אך מנהל האתחול דורש סקטורים בגודל %3 בתים, כמו בכונן עצמו.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>יש להעתיק את הקבצים שלך מהכונן למקום אחר ולפרמט אותו מחדש בהגדרות הרגילות.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>במערכת הקבצים FAT32 שבהתקן %1 יש פחות אשכולות ממה שמנהל האתחול דורש.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>יש להעתיק את הקבצים שלך מהכונן למקום אחר ולפרמט אותו מחדש בתור FAT16, או בתור FAT32 עם אשכולות קטנים יותר.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>מערכת הקבצים שבהתקן %1 משתמשת ב־bigalloc, שמנהל האתחול אינו יכול לקרוא.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>יש להעתיק את הקבצים שלך מהכונן למקום אחר ולפרמט אותו מחדש ללא bigalloc.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>התקנה אחרת כותבת כעת אל %1. יש להמתין עד שתסתיים, ואז להתחיל את ההתקנה הזו מחדש.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>תוכנית אחרת ממשיכה לכתוב אל %1. יש לתת לה לסיים, ואז להתחיל את ההתקנה מחדש.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>זה אינו קובץ רגיל.</translation>
     </message>
 </context>
 <context>

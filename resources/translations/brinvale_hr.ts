@@ -266,10 +266,6 @@ Instalirajte paket „%3” ili odgovarajući paket svoje distribucije.</transla
         <translation>Ovo se računalo ne pokreće GRUB-om: %1 ne postoji.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot se nalazi na %1, što nije obična particija diska. LVM, RAID i šifrirani volumeni nisu podržani.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Konfigurira se grub2 na %1</translation>
     </message>
@@ -679,6 +675,110 @@ Instalirajte paket „%3” ili odgovarajući paket svoje distribucije.</transla
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>Pogon %1 demontiran je tijekom instalacije. Ponovno ga montirajte i pokrenite instalaciju ispočetka.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Nije datoteka</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 je cjevovod ili uređaj, koji se ne može čitati kao datoteka. Odaberite datoteku.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>Opcija pokretanja %1 zahtijeva vrijednost.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>Opcija pokretanja %1 ne prihvaća vrijednost „%2”.</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>Navedite jednu od ovih vrijednosti: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>Nepoznata vrijednost opcije pokretanja</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>Opcija pokretanja action=listdistros ispisuje dostupne vrijednosti.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>Navedite je nakon opcije pokretanja distribution.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>Navedite putanju do konfiguracijske datoteke za pokretanje sustava.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>Nije moguće pročitati datoteku %1 iz opcije pokretanja %2.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>Navedite particiju, primjerice /dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>Navedite cijeli broj MB od 0 do %1.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>Zadana stavka slike pokreće multiboot jezgru, kao što je Xen, putem modula vlastitog pokretača sustava te slike, a takva se stavka ne može pokrenuti s pogona. Odaberite drugu sliku.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>Izbornik GRUB %1 poveznica je na %2, a taj cilj ne postoji. Montirajte datotečni sustav na kojem se cilj nalazi i ponovno pokrenite instalaciju.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>Ne postoji izbornik GRUB u koji bi se dodale stavke: ne postoji ni %1 ni %2.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 se nalazi na %2, što nije obična particija diska. LVM, RAID i šifrirani volumeni nisu podržani.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>/boot sadrži datoteke prethodne instalacije programa %1, ali nedostaje datoteka %2 koja je označava. Da biste najprije uklonili tu instalaciju, upišite dva retka „[General]” i „Location=/” u %2 i ponovno pokrenite %1.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>Datotečni sustav FAT na %1 ima sektore od %2 bajtova, ali pokretaču sustava potrebni su sektori od %3 bajtova, kakve ima i pogon.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>Kopirajte svoje datoteke s pogona na drugo mjesto pa ga iznova formatirajte s uobičajenim postavkama.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>Datotečni sustav FAT32 na %1 ima manje klastera nego što je potrebno pokretaču sustava.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>Kopirajte svoje datoteke s pogona na drugo mjesto pa ga iznova formatirajte kao FAT16 ili kao FAT32 s manjim klasterima.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>Datotečni sustav na %1 koristi značajku bigalloc, koju pokretač sustava ne može čitati.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>Kopirajte svoje datoteke s pogona na drugo mjesto pa ga iznova formatirajte bez značajke bigalloc.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>Druga instalacija upravo zapisuje na %1. Pričekajte da završi, a zatim ponovno pokrenite ovu instalaciju.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>Drugi program neprestano zapisuje na %1. Pustite ga da završi, a zatim ponovno pokrenite instalaciju.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Nije obična datoteka.</translation>
     </message>
 </context>
 <context>

@@ -266,10 +266,6 @@ Telepítse a(z) „%3” csomagot vagy annak a disztribúciójában elérhető m
         <translation>Ezt a számítógépet nem a GRUB indítja: %1 nem létezik.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>A /boot a(z) %1 eszközön van, amely nem egyszerű lemezpartíció. Az LVM, a RAID és a titkosított kötetek nem támogatottak.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>A grub2 beállítása ezen: %1</translation>
     </message>
@@ -679,6 +675,110 @@ Telepítse a(z) „%3” csomagot vagy annak a disztribúciójában elérhető m
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>A telepítés közben a(z) %1 csatolása megszűnt. Csatolja újra, és kezdje elölről a telepítést.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Nem fájl</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>A(z) %1 egy csővezeték vagy eszköz, amely nem olvasható be fájlként. Válasszon egy fájlt.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>A(z) %1 indítási kapcsolóhoz érték szükséges.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>A(z) %1 indítási kapcsoló nem fogadja el a(z) „%2” értéket.</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>Adja meg ezek egyikét: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>Ismeretlen indítási kapcsolóérték</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>Az action=listdistros indítási kapcsoló felsorolja a lehetséges értékeket.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>Adja meg a distribution indítási kapcsoló után.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>Adja meg egy rendszerindítási beállítófájl elérési útját.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>Nem sikerült beolvasni a(z) %2 indítási kapcsolóban megadott %1 fájlt.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>Adjon meg egy partíciót, például /dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>Adjon meg egy egész számot MB-ban, 0 és %1 között.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>A lemezkép alapértelmezett bejegyzése egy multiboot kernelt indít – ilyen például a Xen – a lemezkép saját rendszerbetöltőjének egy modulján keresztül, ez pedig nem indítható a meghajtóról. Válasszon másik lemezképet.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>A(z) %1 GRUB-menü egy link, amely a(z) %2 célra mutat, de ez a cél nem létezik. Csatolja a célt tartalmazó fájlrendszert, majd kezdje elölről a telepítést.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>Nincs olyan GRUB-menü, amelyhez hozzá lehetne adni a bejegyzéseket: sem a(z) %1, sem a(z) %2 nem létezik.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>A(z) %1 a(z) %2 eszközön van, amely nem egyszerű lemezpartíció. Az LVM, a RAID és a titkosított kötetek nem támogatottak.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>A /boot a(z) %1 egy korábbi telepítésének fájljait tartalmazza, de hiányzik a telepítést jelölő %2 fájl. Ha előbb el szeretné távolítani ezt a telepítést, írja a(z) %2 fájlba ezt a két sort: „[General]” és „Location=/”, majd indítsa el ismét a(z) %1 programot.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>A(z) %1 eszközön lévő FAT fájlrendszer szektorai %2 bájtosak, de a rendszerbetöltőnek a meghajtóéval egyező, %3 bájtos szektorokra van szüksége.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>Másolja át a fájljait a meghajtóról máshová, majd formázza újra a szokásos beállításokkal.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>A(z) %1 eszközön lévő FAT32 fájlrendszerben kevesebb klaszter van, mint amennyire a rendszerbetöltőnek szüksége van.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>Másolja át a fájljait a meghajtóról máshová, majd formázza újra FAT16 fájlrendszerrel, vagy kisebb klaszterekkel FAT32 fájlrendszerrel.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>A(z) %1 eszközön lévő fájlrendszer a bigalloc funkciót használja, amelyet a rendszerbetöltő nem tud olvasni.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>Másolja át a fájljait a meghajtóról máshová, majd formázza újra bigalloc nélkül.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>Egy másik telepítés éppen a(z) %1 eszközre ír. Várja meg, amíg befejeződik, majd indítsa el újra ezt a telepítést.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>Egy másik program folyamatosan a(z) %1 eszközre ír. Hagyja, hogy befejezze, majd kezdje elölről a telepítést.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Ez nem közönséges fájl.</translation>
     </message>
 </context>
 <context>

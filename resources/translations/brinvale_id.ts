@@ -266,10 +266,6 @@ Pasang paket &quot;%3&quot; atau padanannya di distribusi Anda.</translation>
         <translation>Komputer ini tidak melakukan boot dengan GRUB: %1 tidak ada.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot berada di %1, yang bukan partisi diska biasa. LVM, RAID, dan volume terenkripsi tidak didukung.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Mengonfigurasi grub2 di %1</translation>
     </message>
@@ -679,6 +675,110 @@ Pasang paket &quot;%3&quot; atau padanannya di distribusi Anda.</translation>
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>%1 dilepas kaitnya selama pemasangan. Kaitkan kembali, lalu mulai pemasangan dari awal.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Bukan berkas</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 adalah pipa atau perangkat, yang tidak dapat dibaca sebagai berkas. Pilih sebuah berkas.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>Opsi mulai %1 memerlukan nilai.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>Opsi mulai %1 tidak menerima nilai &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>Berikan salah satu nilai berikut: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>Nilai opsi mulai tidak dikenal</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>Opsi mulai action=listdistros menampilkan daftar nilai yang tersedia.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>Letakkan opsi ini setelah opsi mulai distribution.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>Berikan jalur ke sebuah berkas konfigurasi boot.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>Tidak dapat membaca berkas %1 dari opsi mulai %2.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>Berikan sebuah partisi, misalnya /dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>Berikan bilangan bulat dalam MB dari 0 sampai %1.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>Entri bawaan citra ini menjalankan kernel multiboot, seperti Xen, melalui modul dari pemuat boot milik citra itu sendiri, dan entri seperti itu tidak dapat dijalankan dari kandar. Pilih citra lain.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>Menu GRUB %1 adalah tautan ke %2, yang tidak ada. Kaitkan sistem berkas yang memuat tujuan tautan itu, lalu mulai pemasangan kembali.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>Tidak ada menu GRUB untuk ditambahi entri: baik %1 maupun %2 tidak ada.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 berada di %2, yang bukan partisi diska biasa. LVM, RAID, dan volume terenkripsi tidak didukung.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>/boot berisi berkas dari pemasangan %1 sebelumnya, tetapi berkas %2 yang menandainya tidak ada. Untuk menghapus pemasangan itu terlebih dahulu, tulis dua baris &quot;[General]&quot; dan &quot;Location=/&quot; ke dalam %2, lalu jalankan kembali %1.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>Sistem berkas FAT di %1 memiliki sektor berukuran %2 bita, padahal pemuat boot memerlukan sektor berukuran %3 bita, sama seperti kandarnya.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>Salin berkas Anda dari kandar ke tempat lain, lalu format ulang kandar itu dengan pengaturan yang biasa.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>Sistem berkas FAT32 di %1 memiliki lebih sedikit klaster daripada yang diperlukan pemuat boot.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>Salin berkas Anda dari kandar ke tempat lain, lalu format ulang kandar itu sebagai FAT16, atau sebagai FAT32 dengan klaster yang lebih kecil.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>Sistem berkas di %1 memakai bigalloc, yang tidak dapat dibaca oleh pemuat boot.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>Salin berkas Anda dari kandar ke tempat lain, lalu format ulang kandar itu tanpa bigalloc.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>Pemasangan lain sedang menulis ke %1. Tunggu hingga selesai, lalu mulai kembali pemasangan ini.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>Program lain terus menulis ke %1. Biarkan program itu selesai, lalu mulai pemasangan kembali.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Ini bukan berkas biasa.</translation>
     </message>
 </context>
 <context>

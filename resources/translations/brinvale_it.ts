@@ -266,10 +266,6 @@ Installare il pacchetto «%3» o l&apos;equivalente della propria distribuzione.
         <translation>Questo computer non si avvia con GRUB: %1 non esiste.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot si trova su %1, che non è una normale partizione del disco. I volumi LVM, RAID e cifrati non sono supportati.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Configurazione di grub2 su %1</translation>
     </message>
@@ -679,6 +675,110 @@ Installare il pacchetto «%3» o l&apos;equivalente della propria distribuzione.
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>%1 è stato smontato durante l&apos;installazione. Montarlo di nuovo e avviare l&apos;installazione da capo.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Non è un file</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 è una pipe o un dispositivo, che non può essere letto come file. Scegliere un file.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>L&apos;opzione di avvio %1 richiede un valore.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>L&apos;opzione di avvio %1 non accetta il valore «%2».</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>Indicare uno di questi valori: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>Valore sconosciuto per un&apos;opzione di avvio</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>L&apos;opzione di avvio action=listdistros elenca i valori disponibili.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>Indicarla dopo l&apos;opzione di avvio distribution.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>Indicare il percorso di un file di configurazione di avvio.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>Impossibile leggere il file %1 dell&apos;opzione di avvio %2.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>Indicare una partizione, ad esempio /dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>Indicare un numero intero di MB da 0 a %1.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>La voce predefinita dell&apos;immagine avvia un kernel multiboot, come Xen, tramite un modulo del proprio boot loader, e una voce di questo tipo non può avviarsi dall&apos;unità. Scegliere un&apos;altra immagine.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>Il menu di GRUB %1 è un collegamento a %2, che non esiste. Montare il file system che contiene la destinazione del collegamento e avviare di nuovo l&apos;installazione.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>Non c&apos;è alcun menu di GRUB a cui aggiungere le voci: non esiste né %1 né %2.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 si trova su %2, che non è una normale partizione del disco. I volumi LVM, RAID e cifrati non sono supportati.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>/boot contiene i file di una precedente installazione di %1, ma manca il file %2 che la contrassegna. Per rimuovere prima quell&apos;installazione, scrivere le due righe «[General]» e «Location=/» in %2 e avviare di nuovo %1.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>Il file system FAT su %1 ha settori da %2 byte, ma il boot loader richiede settori da %3 byte, come quelli dell&apos;unità.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>Copiare altrove i file presenti sull&apos;unità e formattarla di nuovo con le impostazioni consuete.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>Il file system FAT32 su %1 ha meno cluster di quanti ne richieda il boot loader.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>Copiare altrove i file presenti sull&apos;unità e formattarla di nuovo in FAT16, oppure in FAT32 con cluster più piccoli.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>Il file system su %1 usa bigalloc, che il boot loader non è in grado di leggere.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>Copiare altrove i file presenti sull&apos;unità e formattarla di nuovo senza bigalloc.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>Un&apos;altra installazione sta scrivendo su %1. Attendere che sia terminata, quindi avviare di nuovo questa installazione.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>Un altro programma continua a scrivere su %1. Lasciarlo terminare, quindi avviare di nuovo l&apos;installazione.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Non è un file normale.</translation>
     </message>
 </context>
 <context>

@@ -266,10 +266,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>このコンピューターの起動には GRUB が使われていません。%1 が存在しません。</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot のある %1 は通常のディスクパーティションではありません。LVM、RAID、暗号化ボリュームには対応していません。</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>%1 の grub2 を設定しています</translation>
     </message>
@@ -679,6 +675,110 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>インストール中に %1 がアンマウントされました。もう一度マウントして、インストールを最初からやり直してください。</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>ファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 はパイプまたはデバイスであり、ファイルとして読み込むことはできません。ファイルを選択してください。</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>起動オプション %1 には値が必要です。</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>起動オプション %1 に値「%2」は指定できません。</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>次のいずれかを指定してください: %1。</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>起動オプションの値が不明です</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>起動オプション action=listdistros で、指定できる値の一覧を表示できます。</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>起動オプション distribution の後に指定してください。</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>ブート設定ファイルのパスを指定してください。</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>起動オプション %2 のファイル %1 を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>/dev/sdb1 のようにパーティションを指定してください。</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>0 から %1 までの整数を MB 単位で指定してください。</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>このイメージのデフォルトの項目は、イメージ自身のブートローダーのモジュールを介して Xen などのマルチブートカーネルを起動するため、ドライブからは起動できません。別のイメージを選択してください。</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>GRUB メニュー %1 は %2 へのリンクですが、リンク先が存在しません。リンク先を含むファイルシステムをマウントして、インストールをもう一度やり直してください。</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>項目を追加する GRUB メニューがありません。%1 も %2 も存在しません。</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 のある %2 は通常のディスクパーティションではありません。LVM、RAID、暗号化ボリュームには対応していません。</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>/boot には以前にインストールされた %1 のファイルがありますが、それを示すファイル %2 がありません。先にそのインストールを削除するには、%2 に「[General]」と「Location=/」の 2 行を書き込んでから、%1 をもう一度起動してください。</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>%1 の FAT ファイルシステムのセクターは %2 バイトですが、ブートローダーにはドライブと同じ %3 バイトのセクターが必要です。</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>ドライブのファイルを別の場所にコピーしてから、通常の設定でフォーマットし直してください。</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>%1 の FAT32 ファイルシステムのクラスター数が、ブートローダーに必要な数より少なくなっています。</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>ドライブのファイルを別の場所にコピーしてから、FAT16、またはクラスターを小さくした FAT32 でフォーマットし直してください。</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>%1 のファイルシステムは bigalloc を使用していますが、ブートローダーはこれを読み込めません。</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>ドライブのファイルを別の場所にコピーしてから、bigalloc を使わずにフォーマットし直してください。</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>別のインストールが %1 に書き込んでいます。それが終わるまで待ってから、このインストールをもう一度開始してください。</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>別のプログラムが %1 への書き込みを続けています。そのプログラムが終わるのを待ってから、インストールをもう一度やり直してください。</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>通常のファイルではありません。</translation>
     </message>
 </context>
 <context>

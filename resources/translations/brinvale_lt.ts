@@ -266,10 +266,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>Šis kompiuteris paleidžiamas ne su GRUB: nėra %1.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot yra įrenginyje %1, kuris nėra paprastas disko skaidinys. LVM, RAID ir šifruoti tomai nepalaikomi.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Konfigūruojama grub2 diske %1</translation>
     </message>
@@ -679,6 +675,110 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>Diegimo metu %1 buvo atjungtas nuo failų sistemos. Vėl jį prijunkite ir pradėkite diegimą iš naujo.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Ne failas</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 yra kanalas arba įrenginys, kurio negalima skaityti kaip failo. Pasirinkite failą.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>Paleidimo parinkčiai %1 reikia reikšmės.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>Paleidimo parinktis %1 nepriima reikšmės „%2“.</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>Nurodykite vieną iš šių reikšmių: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>Nežinoma paleidimo parinkties reikšmė</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>Paleidimo parinktis action=listdistros išvardija galimas reikšmes.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>Nurodykite ją po paleidimo parinkties distribution.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>Nurodykite paleidimo konfigūracijos failo kelią.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>Nepavyko perskaityti paleidimo parinkties %2 failo %1.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>Nurodykite skaidinį, pavyzdžiui, /dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>Nurodykite sveikąjį MB skaičių nuo 0 iki %1.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>Numatytasis atvaizdžio įrašas paleidžia „multiboot“ branduolį, pavyzdžiui, Xen, per paties atvaizdžio paleidyklės modulį, o toks įrašas negali būti paleistas iš disko. Pasirinkite kitą atvaizdį.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>GRUB meniu %1 yra nuoroda į %2, kurio nėra. Prijunkite failų sistemą, kurioje yra nuorodos paskirtis, ir pradėkite diegimą iš naujo.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>Nėra GRUB meniu, į kurį būtų galima įtraukti įrašus: nėra nei %1, nei %2.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 yra įrenginyje %2, kuris nėra paprastas disko skaidinys. LVM, RAID ir šifruoti tomai nepalaikomi.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>Kataloge /boot yra ankstesnio %1 diegimo failai, tačiau trūksta jį žyminčio failo %2. Jei pirmiausia norite pašalinti tą diegimą, įrašykite į %2 dvi eilutes „[General]“ ir „Location=/“ ir paleiskite %1 iš naujo.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>Įrenginyje %1 esančios FAT failų sistemos sektoriai yra %2 baitų, tačiau paleidyklei reikia %3 baitų sektorių, kokie yra ir diske.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>Nusikopijuokite savo failus iš disko kitur ir suformatuokite jį iš naujo įprastomis nuostatomis.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>Įrenginyje %1 esančioje FAT32 failų sistemoje yra mažiau klasterių, nei reikia paleidyklei.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>Nusikopijuokite savo failus iš disko kitur ir suformatuokite jį iš naujo kaip FAT16 arba kaip FAT32 su mažesniais klasteriais.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>Įrenginyje %1 esanti failų sistema naudoja funkciją bigalloc, kurios paleidyklė negali perskaityti.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>Nusikopijuokite savo failus iš disko kitur ir suformatuokite jį iš naujo be funkcijos bigalloc.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>Kitas diegimas šiuo metu rašo į %1. Palaukite, kol jis baigsis, tada pradėkite šį diegimą iš naujo.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>Kita programa vis rašo į %1. Leiskite jai baigti, tada pradėkite diegimą iš naujo.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Tai nėra paprastas failas.</translation>
     </message>
 </context>
 <context>

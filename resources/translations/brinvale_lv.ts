@@ -266,10 +266,6 @@ Instalējiet pakotni “%3” vai tai atbilstošo sava distributīva pakotni.</t
         <translation>Šis dators netiek sāknēts ar GRUB: %1 neeksistē.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot atrodas ierīcē %1, kas nav parasts diska nodalījums. LVM, RAID un šifrēti sējumi netiek atbalstīti.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Konfigurē grub2 diskā %1</translation>
     </message>
@@ -679,6 +675,110 @@ Instalējiet pakotni “%3” vai tai atbilstošo sava distributīva pakotni.</t
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>Instalēšanas laikā %1 tika nomontēts. Piemontējiet to vēlreiz un sāciet instalēšanu no jauna.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Nav datne</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 ir kanāls vai ierīce, ko nevar nolasīt kā datni. Izvēlieties datni.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>Palaišanas opcijai %1 ir nepieciešama vērtība.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>Palaišanas opcija %1 nepieņem vērtību “%2”.</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>Norādiet vienu no šīm vērtībām: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>Nezināma palaišanas opcijas vērtība</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>Palaišanas opcija action=listdistros parāda iespējamās vērtības.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>Norādiet to pēc palaišanas opcijas distribution.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>Norādiet sāknēšanas konfigurācijas datnes ceļu.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>Neizdevās nolasīt palaišanas opcijas %2 datni %1.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>Norādiet nodalījumu, piemēram, /dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>Norādiet veselu MB skaitu no 0 līdz %1.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>Attēla noklusējuma ieraksts palaiž multiboot kodolu, piemēram, Xen, ar paša attēla sāknētāja moduli, un šāds ieraksts nevar sāknēties no diska. Izvēlieties citu attēlu.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>GRUB izvēlne %1 ir saite uz %2, kas neeksistē. Piemontējiet datņu sistēmu, kurā atrodas saites mērķis, un sāciet instalēšanu no jauna.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>Nav GRUB izvēlnes, kurai pievienot ierakstus: neeksistē ne %1, ne %2.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 atrodas ierīcē %2, kas nav parasts diska nodalījums. LVM, RAID un šifrēti sējumi netiek atbalstīti.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>Mapē /boot ir kādas agrākas %1 instalācijas datnes, taču trūkst datnes %2, kas to iezīmē. Lai vispirms noņemtu šo instalāciju, ierakstiet datnē %2 divas rindas “[General]” un “Location=/” un palaidiet %1 no jauna.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>Ierīces %1 FAT datņu sistēmai ir %2 baitu sektori, taču sāknētājam ir nepieciešami %3 baitu sektori, tādi paši kā diskam.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>Pārkopējiet savas datnes no diska citur un formatējiet to no jauna ar parastajiem iestatījumiem.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>Ierīces %1 FAT32 datņu sistēmai ir mazāk klasteru, nekā nepieciešams sāknētājam.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>Pārkopējiet savas datnes no diska citur un formatējiet to no jauna kā FAT16 vai kā FAT32 ar mazākiem klasteriem.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>Ierīces %1 datņu sistēma izmanto bigalloc, ko sāknētājs nespēj nolasīt.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>Pārkopējiet savas datnes no diska citur un formatējiet to no jauna bez bigalloc.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>Cita instalēšana pašlaik raksta ierīcē %1. Uzgaidiet, līdz tā beidzas, un tad sāciet šo instalēšanu no jauna.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>Cita programma nepārtraukti raksta ierīcē %1. Ļaujiet tai pabeigt darbu un tad sāciet instalēšanu no jauna.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Tā nav parasta datne.</translation>
     </message>
 </context>
 <context>

@@ -266,10 +266,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>ഈ കമ്പ്യൂട്ടർ GRUB ഉപയോഗിച്ചല്ല ആരംഭിക്കുന്നത്: %1 നിലവിലില്ല.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot ഉള്ളത് %1-ലാണ്; അത് ഒരു സാധാരണ ഡിസ്ക് പാർട്ടീഷനല്ല. LVM, RAID, എൻക്രിപ്റ്റ് ചെയ്ത വോള്യങ്ങൾ എന്നിവയ്ക്ക് പിന്തുണയില്ല.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>%1-ൽ grub2 ക്രമീകരിക്കുന്നു</translation>
     </message>
@@ -679,6 +675,110 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>ഇൻസ്റ്റലേഷനിടെ %1 അൺമൗണ്ട് ചെയ്യപ്പെട്ടു. അത് വീണ്ടും മൗണ്ട് ചെയ്ത്, ഇൻസ്റ്റലേഷൻ ആദ്യം മുതൽ വീണ്ടും തുടങ്ങുക.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>ഇതൊരു ഫയലല്ല</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 ഒരു പൈപ്പോ ഉപകരണമോ ആണ്; അത് ഫയലായി വായിക്കാനാവില്ല. ഒരു ഫയൽ തിരഞ്ഞെടുക്കുക.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>%1 എന്ന ആരംഭ ഓപ്ഷന് ഒരു മൂല്യം വേണം.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>%1 എന്ന ആരംഭ ഓപ്ഷൻ &quot;%2&quot; എന്ന മൂല്യം സ്വീകരിക്കില്ല.</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>ഇവയിൽ ഒന്ന് നൽകുക: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>അജ്ഞാതമായ ആരംഭ ഓപ്ഷൻ മൂല്യം</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>ലഭ്യമായ മൂല്യങ്ങൾ action=listdistros എന്ന ആരംഭ ഓപ്ഷൻ പട്ടികപ്പെടുത്തും.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>ഇത് distribution എന്ന ആരംഭ ഓപ്ഷന് ശേഷം നൽകുക.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>ഒരു ബൂട്ട് ക്രമീകരണ ഫയലിന്റെ പാത്ത് നൽകുക.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>%2 എന്ന ആരംഭ ഓപ്ഷനിലെ %1 എന്ന ഫയൽ വായിക്കാനായില്ല.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>/dev/sdb1 പോലെ ഒരു പാർട്ടീഷൻ നൽകുക.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>0 മുതൽ %1 വരെയുള്ള ഒരു പൂർണ്ണസംഖ്യ MB-ൽ നൽകുക.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>ഇമേജിന്റെ സ്വതേയുള്ള ഇനം, ഇമേജിന്റെ സ്വന്തം ബൂട്ട് ലോഡറിലെ ഒരു മൊഡ്യൂൾ വഴി Xen പോലുള്ള ഒരു മൾട്ടിബൂട്ട് കേർണൽ ആരംഭിക്കുന്നു; അത്തരമൊരു ഇനം ഡ്രൈവിൽ നിന്ന് ആരംഭിക്കാനാവില്ല. മറ്റൊരു ഇമേജ് തിരഞ്ഞെടുക്കുക.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>%1 എന്ന GRUB മെനു %2-ലേക്കുള്ള ഒരു ലിങ്കാണ്, എന്നാൽ അത് നിലവിലില്ല. ലിങ്കിന്റെ ലക്ഷ്യം ഉൾക്കൊള്ളുന്ന ഫയൽ സിസ്റ്റം മൗണ്ട് ചെയ്ത്, ഇൻസ്റ്റലേഷൻ വീണ്ടും തുടങ്ങുക.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>ഇനങ്ങൾ ചേർക്കാൻ ഒരു GRUB മെനുവും ഇല്ല: %1-ഉം %2-ഉം നിലവിലില്ല.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 ഉള്ളത് %2-ലാണ്; അത് ഒരു സാധാരണ ഡിസ്ക് പാർട്ടീഷനല്ല. LVM, RAID, എൻക്രിപ്റ്റ് ചെയ്ത വോള്യങ്ങൾ എന്നിവയ്ക്ക് പിന്തുണയില്ല.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>%1-ന്റെ മുമ്പത്തെ ഒരു ഇൻസ്റ്റലേഷന്റെ ഫയലുകൾ /boot-ൽ ഉണ്ട്, എന്നാൽ അതിനെ അടയാളപ്പെടുത്തുന്ന %2 എന്ന ഫയൽ കാണാനില്ല. ആ ഇൻസ്റ്റലേഷൻ ആദ്യം നീക്കം ചെയ്യാൻ, &quot;[General]&quot;, &quot;Location=/&quot; എന്നീ രണ്ട് വരികൾ %2-ൽ എഴുതി, %1 വീണ്ടും തുറക്കുക.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>%1-ലെ FAT ഫയൽ സിസ്റ്റത്തിൽ %2 ബൈറ്റ് സെക്ടറുകളാണ് ഉള്ളത്, എന്നാൽ ബൂട്ട് ലോഡറിന് ഡ്രൈവിലേതുപോലെ %3 ബൈറ്റ് സെക്ടറുകൾ വേണം.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>ഡ്രൈവിലെ നിങ്ങളുടെ ഫയലുകൾ മറ്റൊരിടത്തേക്ക് പകർത്തിയ ശേഷം, സാധാരണ ക്രമീകരണങ്ങളോടെ അത് വീണ്ടും ഫോർമാറ്റ് ചെയ്യുക.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>%1-ലെ FAT32 ഫയൽ സിസ്റ്റത്തിൽ ബൂട്ട് ലോഡറിന് വേണ്ടതിലും കുറച്ച് ക്ലസ്റ്ററുകളേ ഉള്ളൂ.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>ഡ്രൈവിലെ നിങ്ങളുടെ ഫയലുകൾ മറ്റൊരിടത്തേക്ക് പകർത്തിയ ശേഷം, അത് FAT16 ആയോ ചെറിയ ക്ലസ്റ്ററുകളുള്ള FAT32 ആയോ വീണ്ടും ഫോർമാറ്റ് ചെയ്യുക.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>%1-ലെ ഫയൽ സിസ്റ്റം bigalloc ഉപയോഗിക്കുന്നു; ബൂട്ട് ലോഡറിന് അത് വായിക്കാനാവില്ല.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>ഡ്രൈവിലെ നിങ്ങളുടെ ഫയലുകൾ മറ്റൊരിടത്തേക്ക് പകർത്തിയ ശേഷം, bigalloc ഇല്ലാതെ അത് വീണ്ടും ഫോർമാറ്റ് ചെയ്യുക.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>മറ്റൊരു ഇൻസ്റ്റലേഷൻ %1-ലേക്ക് എഴുതിക്കൊണ്ടിരിക്കുകയാണ്. അത് പൂർത്തിയാകുന്നതുവരെ കാത്തിരുന്ന ശേഷം, ഈ ഇൻസ്റ്റലേഷൻ വീണ്ടും തുടങ്ങുക.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>മറ്റൊരു പ്രോഗ്രാം %1-ലേക്ക് തുടർച്ചയായി എഴുതിക്കൊണ്ടിരിക്കുന്നു. അത് പൂർത്തിയാക്കാൻ അനുവദിച്ച ശേഷം, ഇൻസ്റ്റലേഷൻ വീണ്ടും തുടങ്ങുക.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>ഇതൊരു സാധാരണ ഫയലല്ല.</translation>
     </message>
 </context>
 <context>

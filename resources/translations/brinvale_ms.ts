@@ -266,10 +266,6 @@ Pasang pakej &quot;%3&quot; atau pakej yang setara dalam edaran anda.</translati
         <translation>Komputer ini tidak dimulakan dengan GRUB: %1 tidak wujud.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot terletak pada %1, yang bukan sekatan cakera biasa. LVM, RAID dan volum yang disulitkan tidak disokong.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Mengkonfigurasi grub2 pada %1</translation>
     </message>
@@ -679,6 +675,110 @@ Pasang pakej &quot;%3&quot; atau pakej yang setara dalam edaran anda.</translati
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>%1 telah dinyahlekapkan semasa pemasangan. Lekapkannya semula, kemudian mulakan semula pemasangan dari awal.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Bukan fail</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 ialah paip atau peranti, yang tidak boleh dibaca sebagai fail. Pilih sebuah fail.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>Pilihan permulaan %1 memerlukan nilai.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>Pilihan permulaan %1 tidak menerima nilai &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>Berikan salah satu daripada nilai ini: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>Nilai pilihan permulaan tidak diketahui</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>Pilihan permulaan action=listdistros menyenaraikan nilai yang tersedia.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>Letakkan pilihan ini selepas pilihan permulaan distribution.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>Berikan laluan sebuah fail konfigurasi but.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>Tidak dapat membaca fail %1 bagi pilihan permulaan %2.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>Berikan sebuah sekatan, contohnya /dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>Berikan nombor bulat dalam MB dari 0 hingga %1.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>Entri lalai imej ini memulakan kernel multiboot, seperti Xen, melalui modul pemuat but imej itu sendiri, dan entri sedemikian tidak boleh dimulakan dari pemacu. Pilih imej lain.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>Menu GRUB %1 ialah pautan ke %2, yang tidak wujud. Lekapkan sistem fail yang mengandungi sasaran pautan itu, kemudian mulakan semula pemasangan.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>Tiada menu GRUB untuk ditambah entri: %1 dan %2 kedua-duanya tidak wujud.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 terletak pada %2, yang bukan sekatan cakera biasa. LVM, RAID dan volum yang disulitkan tidak disokong.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>/boot mengandungi fail daripada pemasangan %1 yang terdahulu, tetapi fail %2 yang menandakannya tiada. Untuk membuang pemasangan itu terlebih dahulu, tulis dua baris &quot;[General]&quot; dan &quot;Location=/&quot; ke dalam %2, kemudian mulakan %1 semula.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>Sistem fail FAT pada %1 mempunyai sektor bersaiz %2 bait, tetapi pemuat but memerlukan sektor bersaiz %3 bait, sama seperti pemacu itu.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>Salin fail anda dari pemacu ini ke tempat lain dan formatkannya semula dengan tetapan biasa.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>Sistem fail FAT32 pada %1 mempunyai kluster yang lebih sedikit daripada yang diperlukan oleh pemuat but.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>Salin fail anda dari pemacu ini ke tempat lain dan formatkannya semula sebagai FAT16, atau sebagai FAT32 dengan kluster yang lebih kecil.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>Sistem fail pada %1 menggunakan bigalloc, yang tidak dapat dibaca oleh pemuat but.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>Salin fail anda dari pemacu ini ke tempat lain dan formatkannya semula tanpa bigalloc.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>Pemasangan lain sedang menulis ke %1. Tunggu sehingga ia selesai, kemudian mulakan semula pemasangan ini.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>Program lain terus menulis ke %1. Biarkan ia selesai, kemudian mulakan semula pemasangan.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Ini bukan fail biasa.</translation>
     </message>
 </context>
 <context>

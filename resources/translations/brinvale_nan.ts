@@ -266,10 +266,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>這台電腦毋是用 GRUB 開機的：%1 無佇咧。</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot 佇 %1 頂懸，毋過彼毋是普通的磁碟分割區。LVM、RAID 佮加密的磁碟區攏無支援。</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>當咧設定 %1 頂懸的 grub2</translation>
     </message>
@@ -679,6 +675,110 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>%1 佇安裝的時陣予人取消掛載矣。請閣共伊掛載一擺，才對頭開始安裝。</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>毋是檔案</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 是管道抑是裝置，袂當共伊當做檔案來讀。請揀一个檔案。</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>啟動選項 %1 愛有一个值。</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>啟動選項 %1 無接受「%2」這个值。</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>請指定下面其中一个值：%1。</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>認袂出來的啟動選項值</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>啟動選項 action=listdistros 會共所有會使用的值列出來。</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>請共伊囥佇啟動選項 distribution 的後壁。</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>請指定一个開機設定檔的路徑。</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>無法度讀啟動選項 %2 的檔案 %1。</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>請指定一个分割區，親像 /dev/sdb1。</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>請指定 0 到 %1 之間的整數，單位是 MB。</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>這个映像檔的預設項目，是用映像檔家己的開機程式的模組，來啟動 Xen 這款的 multiboot 核心，這款項目無法度對磁碟開機。請揀別个映像檔。</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>GRUB 選單 %1 是連去 %2 的連結，毋過連結的目標無佇咧。請共囥目標的檔案系統掛載起來，才閣對頭開始安裝。</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>無 GRUB 選單通加項目：%1 佮 %2 攏無佇咧。</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 佇 %2 頂懸，毋過彼毋是普通的磁碟分割區。LVM、RAID 佮加密的磁碟區攏無支援。</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>/boot 內底有較早安裝 %1 留落來的檔案，毋過標示彼擺安裝的檔案 %2 無去矣。若欲先共彼擺安裝提掉，請佇 %2 內底寫「[General]」佮「Location=/」這兩逝，才重開 %1。</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>%1 的 FAT 檔案系統，磁區是 %2 位元組，毋過開機程式愛佮磁碟仝款，磁區愛 %3 位元組才會使。</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>請先共磁碟內底你的檔案複製去別位，才用一般的設定共伊重格式化。</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>%1 的 FAT32 檔案系統，叢集的數量比開機程式需要的較少。</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>請先共磁碟內底你的檔案複製去別位，才共伊重格式化做 FAT16，抑是叢集較細的 FAT32。</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>%1 的檔案系統有用 bigalloc，毋過開機程式袂曉讀。</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>請先共磁碟內底你的檔案複製去別位，才共伊重格式化，莫用 bigalloc。</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>另外一个安裝當咧寫入 %1。請等伊做完，才閣重新開始這擺的安裝。</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>有另外一个程式一直咧寫入 %1。請予伊做完，才閣對頭開始安裝。</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>這毋是普通的檔案。</translation>
     </message>
 </context>
 <context>

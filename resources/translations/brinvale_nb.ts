@@ -266,10 +266,6 @@ Installer pakken «%3» eller tilsvarende pakke for distribusjonen din.</transla
         <translation>Denne datamaskinen starter ikke med GRUB: %1 finnes ikke.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot ligger på %1, som ikke er en vanlig diskpartisjon. LVM, RAID og krypterte volumer støttes ikke.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Setter opp grub2 på %1</translation>
     </message>
@@ -679,6 +675,110 @@ Installer pakken «%3» eller tilsvarende pakke for distribusjonen din.</transla
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>%1 ble avmontert under installasjonen. Monter den igjen, og start installasjonen på nytt.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Ikke en fil</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 er et rør eller en enhet, som ikke kan leses som en fil. Velg en fil.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>Startvalget %1 trenger en verdi.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>Startvalget %1 godtar ikke verdien «%2».</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>Angi én av disse: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>Ukjent verdi for startvalg</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>Startvalget action=listdistros viser hvilke verdier som finnes.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>Sett det etter startvalget distribution.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>Angi stien til en oppsettsfil for oppstart.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>Kunne ikke lese filen %1 for startvalget %2.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>Angi en partisjon, for eksempel /dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>Angi et heltall MB fra 0 til %1.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>Standardoppføringen i diskbildet starter en multiboot-kjerne, for eksempel Xen, via en modul i diskbildets egen oppstartslaster, og en slik oppføring kan ikke starte fra stasjonen. Velg et annet diskbilde.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>GRUB-menyen %1 er en lenke til %2, som ikke finnes. Monter filsystemet der lenkemålet ligger, og start installasjonen på nytt.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>Det finnes ingen GRUB-meny å legge oppføringene til i: verken %1 eller %2 finnes.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 ligger på %2, som ikke er en vanlig diskpartisjon. LVM, RAID og krypterte volumer støttes ikke.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>/boot inneholder filene fra en tidligere installasjon av %1, men filen %2 som markerer den, mangler. For å fjerne den installasjonen først skriver du de to linjene «[General]» og «Location=/» i %2 og starter %1 på nytt.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>FAT-filsystemet på %1 har sektorer på %2 byte, men oppstartslasteren krever sektorer på %3 byte, samme størrelse som stasjonen har.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>Kopier filene dine fra stasjonen til et annet sted, og formater den på nytt med de vanlige innstillingene.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>FAT32-filsystemet på %1 har færre klynger enn oppstartslasteren krever.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>Kopier filene dine fra stasjonen til et annet sted, og formater den på nytt som FAT16, eller som FAT32 med mindre klynger.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>Filsystemet på %1 bruker bigalloc, som oppstartslasteren ikke kan lese.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>Kopier filene dine fra stasjonen til et annet sted, og formater den på nytt uten bigalloc.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>En annen installasjon skriver til %1. Vent til den er ferdig, og start så denne installasjonen på nytt.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>Et annet program skriver stadig til %1. La det bli ferdig, og start så installasjonen på nytt.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Det er ikke en vanlig fil.</translation>
     </message>
 </context>
 <context>

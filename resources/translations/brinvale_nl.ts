@@ -266,10 +266,6 @@ Installeer het pakket ‘%3’ of het overeenkomstige pakket van uw distributie.
         <translation>Deze computer start niet op met GRUB: %1 bestaat niet.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot staat op %1, en dat is geen gewone schijfpartitie. LVM, RAID en versleutelde volumes worden niet ondersteund.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>grub2 configureren op %1</translation>
     </message>
@@ -679,6 +675,110 @@ Installeer het pakket ‘%3’ of het overeenkomstige pakket van uw distributie.
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>%1 is tijdens de installatie ontkoppeld. Koppel het weer aan en start de installatie opnieuw.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Geen bestand</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 is een pipe of een apparaat en kan niet als bestand worden gelezen. Kies een bestand.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>De startoptie %1 heeft een waarde nodig.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>De startoptie %1 accepteert de waarde ‘%2’ niet.</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>Geef een van deze waarden op: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>Onbekende waarde voor startoptie</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>De startoptie action=listdistros toont de mogelijke waarden.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>Zet deze na de startoptie distribution.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>Geef het pad naar een opstartconfiguratiebestand op.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>Kon het bestand %1 van de startoptie %2 niet lezen.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>Geef een partitie op, zoals /dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>Geef een geheel aantal MB op, van 0 tot en met %1.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>Het standaarditem van de schijfkopie start een multiboot-kernel, zoals Xen, via een module van de eigen opstartlader van de schijfkopie, en zo’n item kan niet vanaf het station starten. Kies een andere schijfkopie.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>Het GRUB-menu %1 is een verwijzing naar %2, maar dat bestaat niet. Koppel het bestandssysteem aan waarop het doel van de verwijzing staat, en start de installatie opnieuw.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>Er is geen GRUB-menu om de items aan toe te voegen: %1 en %2 bestaan allebei niet.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 staat op %2, en dat is geen gewone schijfpartitie. LVM, RAID en versleutelde volumes worden niet ondersteund.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>/boot bevat de bestanden van een eerdere installatie van %1, maar het bestand %2 dat die installatie markeert, ontbreekt. Als u die installatie eerst wilt verwijderen, schrijf dan de twee regels ‘[General]’ en ‘Location=/’ in %2 en start %1 opnieuw.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>Het FAT-bestandssysteem op %1 heeft sectoren van %2 bytes, maar de opstartlader heeft sectoren van %3 bytes nodig, even groot als die van het station.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>Kopieer uw bestanden van het station naar een andere plek en formatteer het opnieuw met de gebruikelijke instellingen.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>Het FAT32-bestandssysteem op %1 heeft minder clusters dan de opstartlader nodig heeft.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>Kopieer uw bestanden van het station naar een andere plek en formatteer het opnieuw als FAT16, of als FAT32 met kleinere clusters.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>Het bestandssysteem op %1 gebruikt bigalloc, dat de opstartlader niet kan lezen.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>Kopieer uw bestanden van het station naar een andere plek en formatteer het opnieuw zonder bigalloc.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>Een andere installatie schrijft naar %1. Wacht tot die klaar is en start deze installatie daarna opnieuw.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>Een ander programma blijft naar %1 schrijven. Laat het programma zijn werk afmaken en start daarna de installatie opnieuw.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Het is geen gewoon bestand.</translation>
     </message>
 </context>
 <context>

@@ -266,10 +266,6 @@ Installer pakken «%3» eller tilsvarande pakke i distribusjonen din.</translati
         <translation>Denne datamaskina startar ikkje med GRUB: %1 finst ikkje.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot ligg på %1, som ikkje er ein vanleg diskpartisjon. LVM, RAID og krypterte volum er ikkje støtta.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Set opp grub2 på %1</translation>
     </message>
@@ -679,6 +675,110 @@ Installer pakken «%3» eller tilsvarande pakke i distribusjonen din.</translati
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>%1 vart avmontert under installeringa. Monter eininga att, og start installeringa på nytt.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Ikkje ei fil</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 er eit røyr eller ei eining som ikkje kan lesast som ei fil. Vel ei fil.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>Startvalet %1 treng ein verdi.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>Startvalet %1 godtek ikkje verdien «%2».</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>Oppgje éin av desse: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>Ukjend verdi for startval</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>Startvalet action=listdistros viser kva verdiar som finst.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>Set det etter startvalet distribution.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>Oppgje stien til ei oppsettfil for oppstart.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>Klarte ikkje å lesa fila %1 for startvalet %2.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>Oppgje ein partisjon, til dømes /dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>Oppgje eit heiltal MB frå 0 til %1.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>Standardoppføringa i diskbiletet startar ein multiboot-kjerne, til dømes Xen, via ein modul i oppstartslastaren til diskbiletet sjølv, og ei slik oppføring kan ikkje starta frå eininga. Vel eit anna diskbilete.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>GRUB-menyen %1 er ei lenkje til %2, som ikkje finst. Monter filsystemet der lenkjemålet ligg, og start installeringa på nytt.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>Det finst ingen GRUB-meny å leggja oppføringane til i: verken %1 eller %2 finst.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 ligg på %2, som ikkje er ein vanleg diskpartisjon. LVM, RAID og krypterte volum er ikkje støtta.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>/boot inneheld filene frå ein tidlegare installasjon av %1, men fila %2 som markerer han, manglar. For å fjerna den installasjonen først skriv du dei to linjene «[General]» og «Location=/» i %2 og startar %1 på nytt.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>FAT-filsystemet på %1 har sektorar på %2 byte, men oppstartslastaren krev sektorar på %3 byte, same storleik som eininga har.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>Kopier filene dine frå eininga til ein annan stad, og formater henne på nytt med dei vanlege innstillingane.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>FAT32-filsystemet på %1 har færre klynger enn oppstartslastaren krev.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>Kopier filene dine frå eininga til ein annan stad, og formater henne på nytt som FAT16, eller som FAT32 med mindre klynger.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>Filsystemet på %1 brukar bigalloc, som oppstartslastaren ikkje kan lesa.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>Kopier filene dine frå eininga til ein annan stad, og formater henne på nytt utan bigalloc.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>Ei anna installering skriv til %1. Vent til ho er ferdig, og start så denne installeringa på nytt.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>Eit anna program held fram med å skriva til %1. La det verta ferdig, og start så installeringa på nytt.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Det er ikkje ei vanleg fil.</translation>
     </message>
 </context>
 <context>

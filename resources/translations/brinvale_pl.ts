@@ -266,10 +266,6 @@ Zainstaluj pakiet „%3” lub jego odpowiednik w swojej dystrybucji.</translati
         <translation>Ten komputer nie uruchamia się za pomocą programu GRUB: %1 nie istnieje.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot znajduje się na urządzeniu %1, które nie jest zwykłą partycją dysku. LVM, RAID i zaszyfrowane woluminy nie są obsługiwane.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Konfigurowanie grub2 na %1</translation>
     </message>
@@ -679,6 +675,110 @@ Zainstaluj pakiet „%3” lub jego odpowiednik w swojej dystrybucji.</translati
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>Podczas instalacji odmontowano %1. Zamontuj go ponownie i rozpocznij instalację od nowa.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>To nie jest plik</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 jest potokiem lub urządzeniem, którego nie można odczytać jako pliku. Wybierz plik.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>Opcja uruchomienia %1 wymaga wartości.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>Opcja uruchomienia %1 nie przyjmuje wartości „%2”.</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>Podaj jedną z tych wartości: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>Nieznana wartość opcji uruchomienia</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>Opcja uruchomienia action=listdistros wyświetla dostępne wartości.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>Umieść ją po opcji uruchomienia distribution.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>Podaj ścieżkę do pliku konfiguracji programu rozruchowego.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>Nie udało się odczytać pliku %1 podanego w opcji uruchomienia %2.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>Podaj partycję, np. /dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>Podaj całkowitą liczbę MB od 0 do %1.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>Domyślna pozycja menu obrazu uruchamia jądro multiboot, np. Xen, za pomocą modułu własnego programu rozruchowego obrazu, a tego nie da się uruchomić z dysku. Wybierz inny obraz.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>Menu GRUB %1 jest dowiązaniem do nieistniejącego pliku %2. Zamontuj system plików, na którym ten plik się znajduje, i rozpocznij instalację od nowa.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>Nie ma menu GRUB, do którego można by dodać pozycje: nie istnieje ani %1, ani %2.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 znajduje się na urządzeniu %2, które nie jest zwykłą partycją dysku. LVM, RAID i zaszyfrowane woluminy nie są obsługiwane.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>/boot zawiera pliki wcześniejszej instalacji programu %1, ale brakuje pliku %2, który ją oznacza. Aby najpierw usunąć tę instalację, wpisz do pliku %2 dwa wiersze: „[General]” i „Location=/”, a następnie ponownie uruchom program %1.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>System plików FAT na %1 ma sektory %2-bajtowe, a program rozruchowy wymaga sektorów %3-bajtowych, czyli takich, jakie ma dysk.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>Skopiuj swoje pliki z dysku w inne miejsce i sformatuj go od nowa ze standardowymi ustawieniami.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>System plików FAT32 na %1 ma mniej klastrów, niż wymaga program rozruchowy.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>Skopiuj swoje pliki z dysku w inne miejsce i sformatuj go od nowa jako FAT16 albo jako FAT32 z mniejszymi klastrami.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>System plików na %1 używa funkcji bigalloc, przez co program rozruchowy nie może go odczytać.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>Skopiuj swoje pliki z dysku w inne miejsce i sformatuj go od nowa bez funkcji bigalloc.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>Inna instalacja zapisuje właśnie dane na %1. Zaczekaj, aż się zakończy, a potem ponownie rozpocznij tę instalację.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>Inny program wciąż zapisuje dane w %1. Zaczekaj, aż skończy, a potem ponownie rozpocznij instalację.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>To nie jest zwykły plik.</translation>
     </message>
 </context>
 <context>

@@ -266,10 +266,6 @@ Instale o pacote «%3» ou o equivalente da sua distribuição.</translation>
         <translation>Este computador não arranca com o GRUB: %1 não existe.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot encontra-se em %1, que não é uma partição de disco normal. Os volumes LVM, RAID e encriptados não são suportados.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>A configurar o grub2 em %1</translation>
     </message>
@@ -679,6 +675,110 @@ Instale o pacote «%3» ou o equivalente da sua distribuição.</translation>
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>%1 foi desmontado durante a instalação. Volte a montá-lo e recomece a instalação desde o início.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Não é um ficheiro</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 é um pipe ou um dispositivo, que não pode ser lido como ficheiro. Escolha um ficheiro.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>A opção de início %1 precisa de um valor.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>A opção de início %1 não aceita o valor «%2».</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>Indique um destes valores: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>Valor de opção de início desconhecido</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>A opção de início action=listdistros apresenta os valores disponíveis.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>Coloque-a depois da opção de início distribution.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>Indique o caminho de um ficheiro de configuração do gestor de arranque.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>Não foi possível ler o ficheiro %1 indicado na opção de início %2.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>Indique uma partição, como /dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>Indique um número inteiro de MB entre 0 e %1.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>A entrada predefinida da imagem inicia um kernel multiboot, como o Xen, através de um módulo do próprio gestor de arranque da imagem, e isso não consegue arrancar a partir da unidade. Escolha outra imagem.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>O menu do GRUB %1 é uma ligação para %2, que não existe. Monte o sistema de ficheiros que o contém e volte a iniciar a instalação.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>Não existe nenhum menu do GRUB ao qual adicionar as entradas: não existe %1 nem %2.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 encontra-se em %2, que não é uma partição de disco normal. Os volumes LVM, RAID e encriptados não são suportados.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>/boot contém os ficheiros de uma instalação anterior do %1, mas falta o ficheiro %2 que a identifica. Para remover primeiro essa instalação, escreva as duas linhas «[General]» e «Location=/» em %2 e volte a iniciar o %1.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>O sistema de ficheiros FAT em %1 tem setores de %2 bytes, mas o gestor de arranque precisa de setores de %3 bytes, como os da unidade.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>Copie os seus ficheiros da unidade para outro local e formate-a de novo com as definições habituais.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>O sistema de ficheiros FAT32 em %1 tem menos clusters do que o gestor de arranque precisa.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>Copie os seus ficheiros da unidade para outro local e formate-a de novo em FAT16, ou em FAT32 com clusters mais pequenos.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>O sistema de ficheiros em %1 usa bigalloc, que o gestor de arranque não consegue ler.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>Copie os seus ficheiros da unidade para outro local e formate-a de novo sem bigalloc.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>Outra instalação está a escrever em %1. Aguarde até que termine e depois volte a iniciar esta instalação.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>Outro programa continua a escrever em %1. Deixe-o terminar e depois volte a iniciar a instalação.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Não é um ficheiro normal.</translation>
     </message>
 </context>
 <context>

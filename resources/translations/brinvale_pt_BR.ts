@@ -266,10 +266,6 @@ Instale o pacote “%3” ou o equivalente na sua distribuição.</translation>
         <translation>Este computador não inicializa pelo GRUB: %1 não existe.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot fica em %1, que não é uma partição de disco comum. Não há suporte a volumes LVM, RAID ou criptografados.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Configurando o grub2 em %1</translation>
     </message>
@@ -679,6 +675,110 @@ Instale o pacote “%3” ou o equivalente na sua distribuição.</translation>
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>%1 foi desmontado durante a instalação. Monte-o novamente e reinicie a instalação desde o começo.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Não é um arquivo</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 é um pipe ou um dispositivo, que não pode ser lido como arquivo. Escolha um arquivo.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>A opção de início %1 precisa de um valor.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>A opção de início %1 não aceita o valor “%2”.</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>Informe um destes valores: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>Valor desconhecido de opção de início</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>A opção de início action=listdistros lista os valores disponíveis.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>Coloque-a depois da opção de início distribution.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>Informe o caminho de um arquivo de configuração do gerenciador de inicialização.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>Não foi possível ler o arquivo %1 informado na opção de início %2.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>Informe uma partição, como /dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>Informe um número inteiro de MB entre 0 e %1.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>A entrada padrão da imagem inicia um kernel multiboot, como o Xen, por meio de um módulo do próprio gerenciador de inicialização da imagem, e isso não pode ser iniciado a partir da unidade. Escolha outra imagem.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>O menu do GRUB %1 é um link para %2, que não existe. Monte o sistema de arquivos que o contém e inicie a instalação novamente.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>Não há nenhum menu do GRUB ao qual adicionar as entradas: nem %1 nem %2 existem.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 fica em %2, que não é uma partição de disco comum. Não há suporte a volumes LVM, RAID ou criptografados.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>/boot contém os arquivos de uma instalação anterior do %1, mas o arquivo %2 que a identifica está faltando. Para remover primeiro essa instalação, escreva as duas linhas “[General]” e “Location=/” em %2 e abra o %1 novamente.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>O sistema de arquivos FAT em %1 tem setores de %2 bytes, mas o gerenciador de inicialização precisa de setores de %3 bytes, como os da unidade.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>Copie seus arquivos da unidade para outro local e formate-a novamente com as configurações padrão.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>O sistema de arquivos FAT32 em %1 tem menos clusters do que o gerenciador de inicialização precisa.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>Copie seus arquivos da unidade para outro local e formate-a novamente como FAT16, ou como FAT32 com clusters menores.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>O sistema de arquivos em %1 usa bigalloc, que o gerenciador de inicialização não consegue ler.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>Copie seus arquivos da unidade para outro local e formate-a novamente sem bigalloc.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>Outra instalação está gravando em %1. Aguarde até que ela termine e então inicie esta instalação novamente.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>Outro programa continua gravando em %1. Deixe-o terminar e então inicie a instalação novamente.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Não é um arquivo comum.</translation>
     </message>
 </context>
 <context>

@@ -266,10 +266,6 @@ Instalați pachetul „%3” sau echivalentul său din distribuția dumneavoastr
         <translation>Acest calculator nu pornește cu GRUB: %1 nu există.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot se află pe %1, care nu este o partiție de disc obișnuită. Volumele LVM, RAID și cele criptate nu sunt acceptate.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Se configurează grub2 pe %1</translation>
     </message>
@@ -679,6 +675,110 @@ Instalați pachetul „%3” sau echivalentul său din distribuția dumneavoastr
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>%1 a fost demontat în timpul instalării. Montați-l din nou și reporniți instalarea de la început.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Nu este un fișier</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 este o conductă (pipe) sau un dispozitiv și nu poate fi citit ca fișier. Alegeți un fișier.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>Opțiunea de pornire %1 necesită o valoare.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>Opțiunea de pornire %1 nu acceptă valoarea „%2”.</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>Indicați una dintre aceste valori: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>Valoare necunoscută pentru o opțiune de pornire</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>Opțiunea de pornire action=listdistros afișează valorile disponibile.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>Puneți-o după opțiunea de pornire distribution.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>Indicați calea unui fișier de configurare a încărcătorului de sistem.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>Nu s-a putut citi fișierul %1 indicat în opțiunea de pornire %2.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>Indicați o partiție, de exemplu /dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>Indicați un număr întreg de MB între 0 și %1.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>Intrarea implicită a imaginii pornește un nucleu multiboot, cum ar fi Xen, printr-un modul al propriului încărcător de sistem al imaginii, iar acesta nu poate porni de pe unitate. Alegeți altă imagine.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>Meniul GRUB %1 este o legătură către %2, care nu există. Montați sistemul de fișiere care îl conține și porniți instalarea din nou.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>Nu există niciun meniu GRUB în care să fie adăugate intrările: nu există nici %1, nici %2.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 se află pe %2, care nu este o partiție de disc obișnuită. Volumele LVM, RAID și cele criptate nu sunt acceptate.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>/boot conține fișierele unei instalări anterioare a programului %1, dar lipsește fișierul %2 care o marchează. Pentru a elimina mai întâi acea instalare, scrieți cele două linii „[General]” și „Location=/” în %2 și porniți %1 din nou.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>Sistemul de fișiere FAT de pe %1 are sectoare de %2 octeți, dar încărcătorul de sistem are nevoie de sectoare de %3 octeți, la fel ca ale unității.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>Copiați-vă fișierele de pe unitate în alt loc și formatați-o din nou cu setările obișnuite.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>Sistemul de fișiere FAT32 de pe %1 are mai puține clustere decât îi trebuie încărcătorului de sistem.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>Copiați-vă fișierele de pe unitate în alt loc și formatați-o din nou ca FAT16 sau ca FAT32 cu clustere mai mici.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>Sistemul de fișiere de pe %1 folosește bigalloc, pe care încărcătorul de sistem nu îl poate citi.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>Copiați-vă fișierele de pe unitate în alt loc și formatați-o din nou fără bigalloc.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>O altă instalare scrie pe %1. Așteptați până se încheie, apoi porniți din nou această instalare.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>Un alt program continuă să scrie în %1. Lăsați-l să termine, apoi porniți din nou instalarea.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Nu este un fișier obișnuit.</translation>
     </message>
 </context>
 <context>

@@ -266,10 +266,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>Этот компьютер загружается не через GRUB: %1 не существует.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot находится на устройстве %1, которое не является обычным разделом диска. LVM, RAID и зашифрованные тома не поддерживаются.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Настройка grub2 на %1</translation>
     </message>
@@ -679,6 +675,110 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>Устройство %1 было отмонтировано во время установки. Смонтируйте его снова и начните установку заново.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Это не файл</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 — это канал или устройство, его нельзя прочитать как файл. Выберите файл.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>Для параметра запуска %1 нужно указать значение.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>Параметр запуска %1 не принимает значение «%2».</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>Укажите одно из значений: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>Неизвестное значение параметра запуска</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>Параметр запуска action=listdistros выводит список допустимых значений.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>Укажите его после параметра запуска distribution.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>Укажите путь к файлу настроек загрузчика.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>Не удалось прочитать файл %1, указанный в параметре запуска %2.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>Укажите раздел, например /dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>Укажите целое число мегабайт (MB) от 0 до %1.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>Пункт по умолчанию в меню образа запускает multiboot-ядро, например Xen, через модуль собственного загрузчика образа, а так запустить систему с накопителя нельзя. Выберите другой образ.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>Меню GRUB %1 является ссылкой на несуществующий файл %2. Смонтируйте файловую систему, на которой он находится, и начните установку заново.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>Нет меню GRUB, в которое можно добавить пункты: не существует ни %1, ни %2.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 находится на устройстве %2, которое не является обычным разделом диска. LVM, RAID и зашифрованные тома не поддерживаются.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>В /boot есть файлы прежней установки %1, но нет файла %2, который её отмечает. Чтобы сначала удалить эту установку, запишите в %2 две строки: «[General]» и «Location=/», и запустите %1 ещё раз.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>Файловая система FAT на %1 использует секторы размером %2 байт, а загрузчику нужны секторы размером %3 байт, как у самого диска.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>Скопируйте свои файлы с диска в другое место и отформатируйте его заново с параметрами по умолчанию.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>В файловой системе FAT32 на %1 меньше кластеров, чем нужно загрузчику.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>Скопируйте свои файлы с диска в другое место и отформатируйте его заново в FAT16 или в FAT32 с кластерами меньшего размера.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>Файловая система на %1 использует bigalloc, а такую файловую систему загрузчик прочитать не может.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>Скопируйте свои файлы с диска в другое место и отформатируйте его заново без bigalloc.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>На %1 сейчас выполняет запись другая установка. Дождитесь её окончания, а затем начните эту установку заново.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>Другая программа продолжает запись в %1. Дождитесь, пока она закончит, а затем начните установку заново.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Это не обычный файл.</translation>
     </message>
 </context>
 <context>

@@ -266,10 +266,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>මෙම පරිගණකය GRUB මගින් ආරම්භ නොවේ: %1 නොපවතී.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot පිහිටා ඇත්තේ %1 මත වන අතර, එය සාමාන්‍ය තැටි කොටසක් නොවේ. LVM, RAID සහ සංකේතනය කළ වෙළුම් සඳහා සහාය නොදක්වයි.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>%1 මත grub2 වින්‍යාස කරමින්</translation>
     </message>
@@ -679,6 +675,110 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>ස්ථාපනය අතරතුර %1 අන්මවුන්ට් කරන ලදී. එය නැවත මවුන්ට් කර, ස්ථාපනය මුල සිට නැවත අරඹන්න.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>ගොනුවක් නොවේ</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 යනු pipe එකක් හෝ උපාංගයක් වන අතර, එය ගොනුවක් ලෙස කියවිය නොහැක. ගොනුවක් තෝරන්න.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>%1 ආරම්භක විකල්පයට අගයක් අවශ්‍ය වේ.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>%1 ආරම්භක විකල්පය &quot;%2&quot; අගය පිළිනොගනී.</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>මෙම අගයන්ගෙන් එකක් ලබා දෙන්න: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>නොදන්නා ආරම්භක විකල්ප අගයක්</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>action=listdistros ආරම්භක විකල්පය පවතින අගයන් ලැයිස්තුගත කරයි.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>එය distribution ආරම්භක විකල්පයට පසුව යොදන්න.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>බූට් ලෝඩරයේ වින්‍යාස ගොනුවක මාර්ගය ලබා දෙන්න.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>%2 ආරම්භක විකල්පයේ %1 ගොනුව කියවීමට නොහැකි විය.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>/dev/sdb1 වැනි තැටි කොටසක් ලබා දෙන්න.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>0 සිට %1 දක්වා MB ගණන පූර්ණ සංඛ්‍යාවක් ලෙස ලබා දෙන්න.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>අනුරුවේ පෙරනිමි අයිතමය, එහිම බූට් ලෝඩරයේ මොඩියුලයක් හරහා Xen වැනි multiboot කර්නලයක් ආරම්භ කරන අතර, එය ධාවකයෙන් ආරම්භ කළ නොහැක. වෙනත් අනුරුවක් තෝරන්න.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>GRUB මෙනුව %1 යනු නොපවතින %2 වෙත යොමු වන සබැඳියකි. එය අඩංගු ගොනු පද්ධතිය මවුන්ට් කර, ස්ථාපනය නැවත අරඹන්න.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>අයිතම එක් කිරීමට GRUB මෙනුවක් නැත: %1 හෝ %2 යන දෙකෙන් එකක්වත් නොපවතී.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 පිහිටා ඇත්තේ %2 මත වන අතර, එය සාමාන්‍ය තැටි කොටසක් නොවේ. LVM, RAID සහ සංකේතනය කළ වෙළුම් සඳහා සහාය නොදක්වයි.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>/boot තුළ %1 හි පෙර ස්ථාපනයක ගොනු ඇත, නමුත් එය සලකුණු කරන %2 ගොනුව නැත. පළමුව එම ස්ථාපනය ඉවත් කිරීමට, &quot;[General]&quot; සහ &quot;Location=/&quot; යන පේළි දෙක %2 තුළට ලියා, %1 නැවත අරඹන්න.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>%1 හි FAT ගොනු පද්ධතියේ සෙක්ටර බයිට %2 බැගින් වේ, නමුත් බූට් ලෝඩරයට ධාවකයේ මෙන් බයිට %3 බැගින් වූ සෙක්ටර අවශ්‍ය වේ.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>ඔබේ ගොනු ධාවකයෙන් වෙනත් තැනකට පිටපත් කර, එය සාමාන්‍ය සැකසුම් සමඟ අලුතින් ආකෘතිකරණය කරන්න.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>%1 හි FAT32 ගොනු පද්ධතියේ ඇති ක්ලස්ටර ගණන බූට් ලෝඩරයට අවශ්‍ය ප්‍රමාණයට වඩා අඩු ය.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>ඔබේ ගොනු ධාවකයෙන් වෙනත් තැනකට පිටපත් කර, එය FAT16 ලෙස හෝ කුඩා ක්ලස්ටර සහිත FAT32 ලෙස අලුතින් ආකෘතිකරණය කරන්න.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>%1 හි ගොනු පද්ධතිය bigalloc භාවිත කරයි, එය බූට් ලෝඩරයට කියවිය නොහැක.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>ඔබේ ගොනු ධාවකයෙන් වෙනත් තැනකට පිටපත් කර, එය bigalloc නොමැතිව අලුතින් ආකෘතිකරණය කරන්න.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>වෙනත් ස්ථාපනයක් %1 වෙත ලියමින් පවතී. එය අවසන් වන තුරු රැඳී සිට, පසුව මෙම ස්ථාපනය නැවත අරඹන්න.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>වෙනත් වැඩසටහනක් දිගටම %1 වෙත ලියමින් සිටී. එයට අවසන් කිරීමට ඉඩ දී, පසුව ස්ථාපනය නැවත අරඹන්න.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>මෙය සාමාන්‍ය ගොනුවක් නොවේ.</translation>
     </message>
 </context>
 <context>

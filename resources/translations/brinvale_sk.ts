@@ -266,10 +266,6 @@ Nainštalujte balík „%3“ alebo zodpovedajúci balík svojej distribúcie.</
         <translation>Tento počítač sa nespúšťa zavádzačom GRUB: %1 neexistuje.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot sa nachádza na %1, čo nie je bežný oddiel disku. LVM, RAID ani šifrované zväzky nie sú podporované.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Nastavuje sa grub2 na %1</translation>
     </message>
@@ -679,6 +675,110 @@ Nainštalujte balík „%3“ alebo zodpovedajúci balík svojej distribúcie.</
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>Jednotka %1 bola počas inštalácie odpojená. Pripojte ju znova a spustite inštaláciu od začiatku.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Nie je to súbor</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 je rúra (pipe) alebo zariadenie a nedá sa čítať ako súbor. Vyberte súbor.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>Voľba spustenia %1 vyžaduje hodnotu.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>Voľba spustenia %1 neprijíma hodnotu „%2“.</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>Zadajte jednu z týchto hodnôt: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>Neznáma hodnota voľby spustenia</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>Voľba spustenia action=listdistros vypíše dostupné hodnoty.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>Uveďte ju až za voľbou spustenia distribution.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>Zadajte cestu ku konfiguračnému súboru zavádzača.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>Nepodarilo sa prečítať súbor %1 zadaný vo voľbe spustenia %2.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>Zadajte oddiel, napríklad /dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>Zadajte celé číslo v MB od 0 do %1.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>Predvolená položka obrazu spúšťa jadro multiboot, napríklad Xen, pomocou modulu vlastného zavádzača obrazu, a to sa z jednotky spustiť nedá. Vyberte iný obraz.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>Ponuka GRUB %1 je odkaz na %2, ktorý neexistuje. Pripojte súborový systém, na ktorom sa nachádza, a spustite inštaláciu znova.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>Neexistuje ponuka GRUB, do ktorej by sa dali pridať položky: neexistuje %1 ani %2.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 sa nachádza na %2, čo nie je bežný oddiel disku. LVM, RAID ani šifrované zväzky nie sú podporované.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>/boot obsahuje súbory staršej inštalácie programu %1, chýba však súbor %2, ktorý ju označuje. Ak chcete túto inštaláciu najprv odstrániť, zapíšte do %2 dva riadky „[General]“ a „Location=/“ a znova spustite program %1.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>Súborový systém FAT na %1 má sektory s veľkosťou %2 bajtov, zavádzač však potrebuje sektory s veľkosťou %3 bajtov, aké má jednotka.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>Skopírujte si súbory z jednotky inam a naformátujte ju nanovo s predvolenými nastaveniami.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>Súborový systém FAT32 na %1 má menej klastrov, ako potrebuje zavádzač.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>Skopírujte si súbory z jednotky inam a naformátujte ju nanovo ako FAT16 alebo ako FAT32 s menšími klastrami.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>Súborový systém na %1 používa funkciu bigalloc, a preto ho zavádzač nedokáže prečítať.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>Skopírujte si súbory z jednotky inam a naformátujte ju nanovo bez funkcie bigalloc.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>Na %1 práve zapisuje iná inštalácia. Počkajte, kým sa skončí, a potom spustite túto inštaláciu znova.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>Iný program stále zapisuje do %1. Počkajte, kým skončí, a potom spustite inštaláciu znova.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Nie je to bežný súbor.</translation>
     </message>
 </context>
 <context>

@@ -266,10 +266,6 @@ Namestite paket »%3« ali enakovreden paket svoje distribucije.</translation>
         <translation>Ta računalnik se ne zaganja z nalagalnikom GRUB: %1 ne obstaja.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot je na napravi %1, ki ni navaden razdelek diska. LVM, RAID in šifrirani nosilci niso podprti.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Nastavljanje nalagalnika grub2 na %1</translation>
     </message>
@@ -679,6 +675,110 @@ Namestite paket »%3« ali enakovreden paket svoje distribucije.</translation>
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>Pogon %1 je bil med namestitvijo odklopljen. Znova ga priklopite in začnite namestitev od začetka.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>To ni datoteka</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 je cev (pipe) ali naprava, ki je ni mogoče brati kot datoteke. Izberite datoteko.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>Zagonska možnost %1 potrebuje vrednost.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>Zagonska možnost %1 ne sprejme vrednosti »%2«.</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>Navedite eno od teh vrednosti: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>Neznana vrednost zagonske možnosti</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>Zagonska možnost action=listdistros izpiše razpoložljive vrednosti.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>Navedite jo za zagonsko možnostjo distribution.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>Navedite pot do nastavitvene datoteke zagonskega nalagalnika.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>Datoteke %1 iz zagonske možnosti %2 ni bilo mogoče prebrati.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>Navedite razdelek, na primer /dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>Navedite celo število MB od 0 do %1.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>Privzeti vnos slike zažene jedro multiboot, kot je Xen, prek modula lastnega zagonskega nalagalnika slike, tega pa s pogona ni mogoče zagnati. Izberite drugo sliko.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>Meni GRUB %1 je povezava na %2, ki ne obstaja. Priklopite datotečni sistem, na katerem je, in znova začnite namestitev.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>Ni menija GRUB, v katerega bi lahko dodali vnose: ne obstaja ne %1 ne %2.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 je na napravi %2, ki ni navaden razdelek diska. LVM, RAID in šifrirani nosilci niso podprti.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>V /boot so datoteke prejšnje namestitve programa %1, manjka pa datoteka %2, ki jo označuje. Če želite to namestitev najprej odstraniti, v %2 zapišite vrstici »[General]« in »Location=/« ter znova zaženite program %1.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>Datotečni sistem FAT na %1 ima sektorje velikosti %2 bajtov, zagonski nalagalnik pa potrebuje sektorje velikosti %3 bajtov, kakršne ima pogon.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>Svoje datoteke kopirajte s pogona drugam in ga znova formatirajte z običajnimi nastavitvami.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>Datotečni sistem FAT32 na %1 ima manj gruč, kot jih potrebuje zagonski nalagalnik.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>Svoje datoteke kopirajte s pogona drugam in ga znova formatirajte kot FAT16 ali kot FAT32 z manjšimi gručami.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>Datotečni sistem na %1 uporablja bigalloc, zato ga zagonski nalagalnik ne more brati.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>Svoje datoteke kopirajte s pogona drugam in ga znova formatirajte brez bigalloc.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>Na %1 trenutno piše druga namestitev. Počakajte, da se konča, nato pa znova začnite to namestitev.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>Drug program še vedno piše v %1. Počakajte, da konča, nato pa znova začnite namestitev.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>To ni navadna datoteka.</translation>
     </message>
 </context>
 <context>

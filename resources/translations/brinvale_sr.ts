@@ -266,10 +266,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>Овај рачунар не користи GRUB за покретање: %1 не постоји.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot се налази на %1, што није обична партиција диска. LVM, RAID и шифровани волумени нису подржани.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Подешава се grub2 на %1</translation>
     </message>
@@ -679,6 +675,110 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>Уређај %1 је демонтиран током инсталације. Поново га монтирајте и покрените инсталацију из почетка.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Није датотека</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 је цев (pipe) или уређај и не може се читати као датотека. Изаберите датотеку.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>Опција покретања %1 захтева вредност.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>Опција покретања %1 не прихвата вредност „%2“.</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>Наведите једну од ових вредности: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>Непозната вредност опције покретања</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>Опција покретања action=listdistros исписује доступне вредности.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>Наведите је после опције покретања distribution.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>Наведите путању до датотеке подешавања покретача система.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>Није могуће прочитати датотеку %1 наведену у опцији покретања %2.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>Наведите партицију, на пример /dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>Наведите цео број MB од 0 до %1.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>Подразумевана ставка одраза покреће multiboot језгро, као што је Xen, преко модула сопственог покретача система одраза, а то није могуће покренути са уређаја. Изаберите други одраз.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>GRUB мени %1 је веза ка %2, који не постоји. Монтирајте систем датотека на ком се налази и поново покрените инсталацију.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>Не постоји GRUB мени у који би се додале ставке: не постоји ни %1 ни %2.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 се налази на %2, што није обична партиција диска. LVM, RAID и шифровани волумени нису подржани.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>/boot садржи датотеке раније инсталације програма %1, али недостаје датотека %2 која је означава. Да бисте прво уклонили ту инсталацију, упишите у %2 два реда „[General]“ и „Location=/“ и поново покрените %1.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>Систем датотека FAT на %1 има секторе од %2 бајтова, а покретачу система потребни су сектори од %3 бајтова, какве има уређај.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>Копирајте своје датотеке са уређаја на друго место и поново га форматирајте са уобичајеним подешавањима.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>Систем датотека FAT32 на %1 има мање кластера него што је потребно покретачу система.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>Копирајте своје датотеке са уређаја на друго место и поново га форматирајте као FAT16 или као FAT32 са мањим кластерима.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>Систем датотека на %1 користи bigalloc, па покретач система не може да га чита.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>Копирајте своје датотеке са уређаја на друго место и поново га форматирајте без bigalloc.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>Друга инсталација управо уписује на %1. Сачекајте да се заврши, па поново покрените ову инсталацију.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>Други програм и даље уписује у %1. Сачекајте да заврши, па поново покрените инсталацију.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Није обична датотека.</translation>
     </message>
 </context>
 <context>

@@ -266,10 +266,6 @@ Installera paketet ”%3” eller motsvarande paket i din distribution.</transla
         <translation>Den här datorn startar inte med GRUB: %1 finns inte.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot ligger på %1, som inte är en vanlig diskpartition. LVM, RAID och krypterade volymer stöds inte.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Konfigurerar grub2 på %1</translation>
     </message>
@@ -679,6 +675,110 @@ Installera paketet ”%3” eller motsvarande paket i din distribution.</transla
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>%1 avmonterades under installationen. Montera den igen och starta om installationen från början.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Inte en fil</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 är ett rör (pipe) eller en enhet och kan inte läsas som en fil. Välj en fil.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>Startalternativet %1 behöver ett värde.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>Startalternativet %1 accepterar inte värdet ”%2”.</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>Ange ett av dessa värden: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>Okänt värde för startalternativ</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>Startalternativet action=listdistros listar de värden som finns.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>Ange det efter startalternativet distribution.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>Ange sökvägen till en konfigurationsfil för starthanteraren.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>Kunde inte läsa filen %1 som anges i startalternativet %2.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>Ange en partition, till exempel /dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>Ange ett helt antal MB från 0 till %1.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>Avbildens standardpost startar en multiboot-kärna, till exempel Xen, via en modul i avbildens egen starthanterare, och det går inte att starta från enheten. Välj en annan avbild.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>GRUB-menyn %1 är en länk till %2, som inte finns. Montera filsystemet som innehåller den och starta installationen igen.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>Det finns ingen GRUB-meny att lägga till posterna i: varken %1 eller %2 finns.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 ligger på %2, som inte är en vanlig diskpartition. LVM, RAID och krypterade volymer stöds inte.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>/boot innehåller filerna från en tidigare installation av %1, men filen %2 som markerar den saknas. Om du vill ta bort den installationen först skriver du de två raderna ”[General]” och ”Location=/” i %2 och startar %1 igen.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>FAT-filsystemet på %1 har sektorer på %2 byte, men starthanteraren behöver sektorer på %3 byte, som enheten har.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>Kopiera dina filer från enheten till en annan plats och formatera om den med standardinställningarna.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>FAT32-filsystemet på %1 har färre kluster än starthanteraren behöver.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>Kopiera dina filer från enheten till en annan plats och formatera om den som FAT16, eller som FAT32 med mindre kluster.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>Filsystemet på %1 använder bigalloc, som starthanteraren inte kan läsa.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>Kopiera dina filer från enheten till en annan plats och formatera om den utan bigalloc.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>En annan installation skriver till %1. Vänta tills den är klar och starta sedan den här installationen igen.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>Ett annat program fortsätter att skriva till %1. Låt det bli klart och starta sedan installationen igen.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Det är inte en vanlig fil.</translation>
     </message>
 </context>
 <context>

@@ -266,10 +266,6 @@ Sakinisha kifurushi cha &quot;%3&quot; au kinacholingana nacho katika usambazaji
         <translation>Kompyuta hii haiwaki kwa kutumia GRUB: %1 haipo.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot iko kwenye %1, ambayo si kigawe cha kawaida cha diski. LVM, RAID na hifadhi zilizosimbwa kwa njia fiche haziwezi kutumika.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Inasanidi grub2 kwenye %1</translation>
     </message>
@@ -679,6 +675,110 @@ Sakinisha kifurushi cha &quot;%3&quot; au kinacholingana nacho katika usambazaji
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>%1 imebanduliwa wakati wa usakinishaji. Ipachike tena, kisha uanze usakinishaji upya.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Si faili</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 ni paipu au kifaa, ambacho hakiwezi kusomwa kama faili. Chagua faili.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>Chaguo la kuanzisha %1 linahitaji thamani.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>Chaguo la kuanzisha %1 halikubali thamani &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>Weka mojawapo ya thamani hizi: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>Thamani ya chaguo la kuanzisha haijulikani</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>Chaguo la kuanzisha action=listdistros huorodhesha thamani zilizopo.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>Liweke baada ya chaguo la kuanzisha distribution.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>Weka njia ya faili ya usanidi wa kipakiaji cha kuwasha.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>Imeshindwa kusoma faili %1 ya chaguo la kuanzisha %2.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>Weka kigawe, kama vile /dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>Weka namba kamili ya MB kuanzia 0 hadi %1.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>Kipengee chaguomsingi cha taswira huanzisha kerneli ya multiboot, kama vile Xen, kupitia moduli ya kipakiaji cha kuwasha cha taswira yenyewe, na hilo haliwezi kuwaka kutoka kwenye hifadhi. Chagua taswira nyingine.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>Menyu ya GRUB %1 ni kiungo cha %2, ambacho hakipo. Pachika mfumo wa faili ulio nacho, kisha uanze usakinishaji upya.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>Hakuna menyu ya GRUB ya kuongezea vipengee: %1 wala %2 haipo.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 iko kwenye %2, ambayo si kigawe cha kawaida cha diski. LVM, RAID na hifadhi zilizosimbwa kwa njia fiche haziwezi kutumika.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>/boot ina faili za usakinishaji wa awali wa %1, lakini faili %2 inayoutambulisha haipo. Ili kuondoa usakinishaji huo kwanza, andika mistari miwili &quot;[General]&quot; na &quot;Location=/&quot; ndani ya %2, kisha uanzishe %1 upya.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>Mfumo wa faili wa FAT kwenye %1 una sekta za baiti %2, lakini kipakiaji cha kuwasha kinahitaji sekta za baiti %3, kama zile za hifadhi yenyewe.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>Nakili faili zako kutoka kwenye hifadhi hadi mahali pengine, kisha uiumbize upya kwa mipangilio ya kawaida.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>Mfumo wa faili wa FAT32 kwenye %1 una klasta chache kuliko kipakiaji cha kuwasha kinavyohitaji.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>Nakili faili zako kutoka kwenye hifadhi hadi mahali pengine, kisha uiumbize upya kama FAT16, au kama FAT32 yenye klasta ndogo zaidi.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>Mfumo wa faili kwenye %1 unatumia bigalloc, ambayo kipakiaji cha kuwasha hakiwezi kuisoma.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>Nakili faili zako kutoka kwenye hifadhi hadi mahali pengine, kisha uiumbize upya bila bigalloc.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>Usakinishaji mwingine unaandika kwenye %1. Subiri hadi ukamilike, kisha uanze usakinishaji huu tena.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>Programu nyingine inaendelea kuandika kwenye %1. Iache imalize, kisha uanze usakinishaji tena.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Hii si faili ya kawaida.</translation>
     </message>
 </context>
 <context>

@@ -266,10 +266,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>Bu bilgisayar GRUB ile açılmıyor: %1 yok.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot, normal bir disk bölümü olmayan %1 üzerinde bulunuyor. LVM, RAID ve şifreli birimler desteklenmiyor.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>%1 üzerinde grub2 yapılandırılıyor</translation>
     </message>
@@ -679,6 +675,110 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>%1 kurulum sırasında ayrıldı. Yeniden bağlayın ve kurulumu baştan başlatın.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Dosya değil</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 bir boru (pipe) ya da aygıt olduğundan dosya olarak okunamaz. Bir dosya seçin.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>%1 başlatma seçeneği bir değer gerektiriyor.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>%1 başlatma seçeneği “%2” değerini kabul etmiyor.</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>Şu değerlerden birini girin: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>Bilinmeyen başlatma seçeneği değeri</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>action=listdistros başlatma seçeneği, kullanılabilecek değerleri listeler.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>Bunu distribution başlatma seçeneğinden sonra yazın.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>Bir önyükleyici yapılandırma dosyasının yolunu girin.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>%2 başlatma seçeneğinde verilen %1 dosyası okunamadı.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>/dev/sdb1 gibi bir bölüm girin.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>0 ile %1 arasında tam sayı olarak bir MB değeri girin.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>Kalıbın varsayılan girdisi, Xen gibi bir multiboot çekirdeğini kalıbın kendi önyükleyicisinin bir modülüyle başlatıyor ve bu, sürücüden başlatılamaz. Başka bir kalıp seçin.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>%1 GRUB menüsü, var olmayan %2 dosyasına bir bağlantıdır. Bu dosyayı içeren dosya sistemini bağlayın ve kurulumu yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>Girdilerin ekleneceği bir GRUB menüsü yok: ne %1 ne de %2 var.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1, normal bir disk bölümü olmayan %2 üzerinde bulunuyor. LVM, RAID ve şifreli birimler desteklenmiyor.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>/boot, %1 uygulamasının önceki bir kurulumuna ait dosyaları içeriyor, ancak bu kurulumu belirten %2 dosyası eksik. Önce bu kurulumu kaldırmak için %2 dosyasına “[General]” ve “Location=/” satırlarını yazın ve %1 uygulamasını yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>%1 üzerindeki FAT dosya sisteminin sektörleri %2 baytlık, ancak önyükleyici, sürücünün kendi sektörleri gibi %3 baytlık sektörler gerektiriyor.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>Dosyalarınızı sürücüden başka bir yere kopyalayın ve sürücüyü varsayılan ayarlarla yeniden biçimlendirin.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>%1 üzerindeki FAT32 dosya sisteminde önyükleyicinin gerektirdiğinden daha az küme var.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>Dosyalarınızı sürücüden başka bir yere kopyalayın ve sürücüyü FAT16 olarak ya da daha küçük kümelerle FAT32 olarak yeniden biçimlendirin.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>%1 üzerindeki dosya sistemi bigalloc kullanıyor ve önyükleyici bunu okuyamaz.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>Dosyalarınızı sürücüden başka bir yere kopyalayın ve sürücüyü bigalloc olmadan yeniden biçimlendirin.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>Başka bir kurulum şu anda %1 üzerinde yazma işlemi yapıyor. Bitmesini bekleyin, ardından bu kurulumu yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>Başka bir program %1 konumuna yazmaya devam ediyor. İşini bitirmesini bekleyin, ardından kurulumu yeniden başlatın.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Normal bir dosya değil.</translation>
     </message>
 </context>
 <context>

@@ -266,10 +266,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>Цей комп’ютер завантажується не через GRUB: %1 не існує.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot розташовано на пристрої %1, який не є звичайним розділом диска. LVM, RAID і зашифровані томи не підтримуються.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Налаштування grub2 на %1</translation>
     </message>
@@ -679,6 +675,110 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>Під час встановлення %1 було відмонтовано. Змонтуйте його знову та почніть встановлення спочатку.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Це не файл</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 — це канал або пристрій, який не можна прочитати як файл. Виберіть файл.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>Для параметра запуску %1 потрібно вказати значення.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>Параметр запуску %1 не приймає значення «%2».</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>Вкажіть одне з таких значень: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>Невідоме значення параметра запуску</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>Параметр запуску action=listdistros виводить список допустимих значень.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>Вкажіть його після параметра запуску distribution.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>Вкажіть шлях до файлу налаштувань завантажувача.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>Не вдалося прочитати файл %1, вказаний у параметрі запуску %2.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>Вкажіть розділ, наприклад /dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>Вкажіть ціле число мегабайтів (MB) від 0 до %1.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>Типовий пункт меню образу запускає multiboot-ядро, наприклад Xen, через модуль власного завантажувача образу, а так запустити систему з накопичувача неможливо. Виберіть інший образ.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>Меню GRUB %1 є посиланням на файл %2, якого не існує. Змонтуйте файлову систему, на якій він розташований, і почніть встановлення знову.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>Немає меню GRUB, до якого можна додати пункти: не існує ні %1, ні %2.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 розташовано на пристрої %2, який не є звичайним розділом диска. LVM, RAID і зашифровані томи не підтримуються.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>У /boot є файли попереднього встановлення %1, але немає файлу %2, який його позначає. Щоб спершу вилучити це встановлення, запишіть у %2 два рядки: «[General]» і «Location=/», і запустіть %1 знову.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>Файлова система FAT на %1 має сектори розміром %2 байтів, а завантажувачу потрібні сектори розміром %3 байтів, як у самого диска.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>Скопіюйте свої файли з диска в інше місце й відформатуйте його заново з типовими параметрами.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>У файловій системі FAT32 на %1 менше кластерів, ніж потрібно завантажувачу.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>Скопіюйте свої файли з диска в інше місце й відформатуйте його заново у FAT16 або у FAT32 з меншими кластерами.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>Файлова система на %1 використовує bigalloc, а таку файлову систему завантажувач прочитати не може.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>Скопіюйте свої файли з диска в інше місце й відформатуйте його заново без bigalloc.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>На %1 зараз записує дані інше встановлення. Дочекайтеся його завершення, а потім почніть це встановлення знову.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>Інша програма й далі записує дані в %1. Дочекайтеся, поки вона завершить роботу, а потім почніть встановлення знову.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Це не звичайний файл.</translation>
     </message>
 </context>
 <context>

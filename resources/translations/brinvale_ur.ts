@@ -266,10 +266,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>یہ کمپیوٹر GRUB سے شروع نہیں ہوتا: %1 موجود نہیں ہے۔</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>ڈائریکٹری ‎/boot ڈیوائس %1 پر ہے، جو عام ڈسک پارٹیشن نہیں ہے۔ LVM، ‏RAID اور مرموز والیوم معاونت یافتہ نہیں ہیں۔</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>‏%1 پر grub2 ترتیب دیا جا رہا ہے</translation>
     </message>
@@ -679,6 +675,110 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>تنصیب کے دوران ڈرائیو %1 اَن ماؤنٹ ہو گئی۔ اسے دوبارہ ماؤنٹ کریں، اور تنصیب نئے سرے سے شروع کریں۔</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>یہ فائل نہیں ہے</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>‏%1 ایک پائپ یا ڈیوائس ہے، جسے فائل کے طور پر پڑھا نہیں جا سکتا۔ کوئی فائل منتخب کریں۔</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>آغاز کے اختیار %1 کے لیے قدر دینا ضروری ہے۔</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>آغاز کا اختیار %1 قدر &quot;%2&quot; قبول نہیں کرتا۔</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>ان میں سے کوئی ایک قدر دیں: %1۔</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>آغاز کے اختیار کی نامعلوم قدر</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>آغاز کا اختیار action=listdistros دستیاب قدروں کی فہرست دکھاتا ہے۔</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>اسے آغاز کے اختیار distribution کے بعد رکھیں۔</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>بوٹ لوڈر کی ترتیبات کی کسی فائل کا راستہ دیں۔</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>آغاز کے اختیار %2 کی فائل %1 پڑھی نہیں جا سکی۔</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>کوئی پارٹیشن دیں، جیسے ‎/dev/sdb1۔</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>0 سے %1 تک MB کا کوئی پورا عدد دیں۔</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>امیج کا طے شدہ اندراج اپنے ہی بوٹ لوڈر کے ایک ماڈیول کے ذریعے Xen جیسا multiboot کرنل شروع کرتا ہے، اور یہ ڈرائیو سے شروع نہیں ہو سکتا۔ کوئی اور امیج منتخب کریں۔</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>‏GRUB مینیو %1 ایک لنک ہے جو %2 کی طرف اشارہ کرتا ہے، جو موجود نہیں ہے۔ جس فائل سسٹم میں یہ ہے اسے ماؤنٹ کریں، اور تنصیب نئے سرے سے شروع کریں۔</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>اندراجات شامل کرنے کے لیے کوئی GRUB مینیو نہیں ہے: نہ %1 موجود ہے نہ %2۔</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>ڈائریکٹری %1 ڈیوائس %2 پر ہے، جو عام ڈسک پارٹیشن نہیں ہے۔ LVM، ‏RAID اور مرموز والیوم معاونت یافتہ نہیں ہیں۔</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>ڈائریکٹری ‎/boot میں %1 کی پچھلی تنصیب کی فائلیں موجود ہیں، لیکن اس کی نشاندہی کرنے والی فائل %2 موجود نہیں۔ پہلے اس تنصیب کو ہٹانے کے لیے، فائل %2 میں دو سطریں &quot;[General]&quot; اور &quot;Location=/&quot; لکھیں، اور %1 کو پھر سے چلائیں۔</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>ڈیوائس %1 پر FAT فائل سسٹم کے سیکٹر %2 بائٹ کے ہیں، جبکہ بوٹ لوڈر کو ڈرائیو کی طرح %3 بائٹ کے سیکٹر درکار ہیں۔</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>اپنی فائلیں اس ڈرائیو سے کہیں اور کاپی کر لیں اور اسے معمول کی ترتیبات کے ساتھ نئے سرے سے فارمیٹ کریں۔</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>ڈیوائس %1 پر FAT32 فائل سسٹم میں کلسٹر اس تعداد سے کم ہیں جو بوٹ لوڈر کو درکار ہے۔</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>اپنی فائلیں اس ڈرائیو سے کہیں اور کاپی کر لیں اور اسے FAT16 میں، یا چھوٹے کلسٹروں والے FAT32 میں نئے سرے سے فارمیٹ کریں۔</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>ڈیوائس %1 پر موجود فائل سسٹم bigalloc استعمال کرتا ہے، جسے بوٹ لوڈر پڑھ نہیں سکتا۔</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>اپنی فائلیں اس ڈرائیو سے کہیں اور کاپی کر لیں اور اسے bigalloc کے بغیر نئے سرے سے فارمیٹ کریں۔</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>ایک اور تنصیب %1 پر لکھ رہی ہے۔ اس کے ختم ہونے تک انتظار کریں، پھر یہ تنصیب دوبارہ شروع کریں۔</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>کوئی اور پروگرام مسلسل %1 میں لکھ رہا ہے۔ اسے اپنا کام ختم کرنے دیں، پھر تنصیب دوبارہ شروع کریں۔</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>یہ عام فائل نہیں ہے۔</translation>
     </message>
 </context>
 <context>

@@ -266,10 +266,6 @@ Hãy cài gói “%3” hoặc gói tương đương trong bản phân phối c�
         <translation>Máy tính này không khởi động bằng GRUB: %1 không tồn tại.</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot nằm trên %1, vốn không phải là phân vùng đĩa thông thường. LVM, RAID và các ổ được mã hóa không được hỗ trợ.</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>Đang cấu hình grub2 trên %1</translation>
     </message>
@@ -679,6 +675,110 @@ Hãy cài gói “%3” hoặc gói tương đương trong bản phân phối c�
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>%1 đã bị gỡ gắn kết trong quá trình cài đặt. Hãy gắn kết lại và bắt đầu cài đặt lại từ đầu.</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>Không phải là tệp</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 là một đường ống (pipe) hoặc thiết bị, không thể đọc như một tệp. Hãy chọn một tệp.</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>Tùy chọn khởi chạy %1 cần có giá trị.</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>Tùy chọn khởi chạy %1 không nhận giá trị “%2”.</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>Hãy nhập một trong các giá trị sau: %1.</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>Giá trị tùy chọn khởi chạy không xác định</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>Tùy chọn khởi chạy action=listdistros liệt kê các giá trị hiện có.</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>Hãy đặt tùy chọn này sau tùy chọn khởi chạy distribution.</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>Hãy nhập đường dẫn của một tệp cấu hình trình nạp khởi động.</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>Không thể đọc tệp %1 của tùy chọn khởi chạy %2.</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>Hãy nhập một phân vùng, ví dụ /dev/sdb1.</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>Hãy nhập số MB là một số nguyên từ 0 đến %1.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>Mục mặc định của ảnh đĩa khởi động một hạt nhân multiboot, chẳng hạn Xen, thông qua một mô-đun của chính trình nạp khởi động trong ảnh đĩa, và cách này không thể khởi động từ ổ. Hãy chọn ảnh đĩa khác.</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>Trình đơn GRUB %1 là một liên kết tới %2, vốn không tồn tại. Hãy gắn kết hệ thống tệp chứa nó rồi bắt đầu cài đặt lại.</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>Không có trình đơn GRUB nào để thêm các mục vào: cả %1 lẫn %2 đều không tồn tại.</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 nằm trên %2, vốn không phải là phân vùng đĩa thông thường. LVM, RAID và các ổ được mã hóa không được hỗ trợ.</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>/boot chứa các tệp của một bản cài đặt %1 trước đây, nhưng thiếu tệp %2 đánh dấu bản cài đặt đó. Để gỡ bỏ bản cài đặt đó trước, hãy ghi hai dòng “[General]” và “Location=/” vào %2, rồi chạy lại %1.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>Hệ thống tệp FAT trên %1 có sector %2 byte, nhưng trình nạp khởi động cần sector %3 byte, đúng bằng sector của ổ.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>Hãy sao chép các tệp của bạn từ ổ sang nơi khác rồi định dạng lại ổ với thiết lập mặc định.</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>Hệ thống tệp FAT32 trên %1 có ít cluster hơn mức trình nạp khởi động cần.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>Hãy sao chép các tệp của bạn từ ổ sang nơi khác rồi định dạng lại ổ thành FAT16, hoặc thành FAT32 với cluster nhỏ hơn.</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>Hệ thống tệp trên %1 dùng bigalloc nên trình nạp khởi động không đọc được.</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>Hãy sao chép các tệp của bạn từ ổ sang nơi khác rồi định dạng lại ổ mà không dùng bigalloc.</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>Một tiến trình cài đặt khác đang ghi vào %1. Hãy chờ đến khi nó kết thúc, rồi bắt đầu lại lần cài đặt này.</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>Một chương trình khác vẫn đang ghi vào %1. Hãy để nó hoàn tất, rồi bắt đầu cài đặt lại.</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>Đây không phải là tệp thông thường.</translation>
     </message>
 </context>
 <context>

@@ -266,10 +266,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>此计算机不是通过 GRUB 启动的：%1 不存在。</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot 所在的 %1 不是普通磁盘分区。不支持 LVM、RAID 和加密卷。</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>正在配置 %1 上的 grub2</translation>
     </message>
@@ -679,6 +675,110 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>%1 在安装过程中被卸载。请重新挂载，然后从头开始安装。</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>不是文件</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 是管道或设备，无法作为文件读取。请选择一个文件。</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>启动选项 %1 需要一个值。</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>启动选项 %1 不接受值“%2”。</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>请给出以下值之一：%1。</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>未知的启动选项值</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>启动选项 action=listdistros 会列出所有可用的值。</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>请将其放在启动选项 distribution 之后。</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>请给出引导程序配置文件的路径。</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>无法读取启动选项 %2 中的文件 %1。</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>请给出一个分区，例如 /dev/sdb1。</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>请给出 0 到 %1 之间的整数（单位为 MB）。</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>该镜像的默认启动项通过其自带引导程序的模块启动 multiboot 内核（如 Xen），无法从该驱动器以这种方式启动。请选择其他镜像。</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>GRUB 菜单 %1 是一个链接，其目标 %2 不存在。请挂载包含该目标的文件系统，然后重新开始安装。</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>没有可添加启动项的 GRUB 菜单：%1 和 %2 都不存在。</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 所在的 %2 不是普通磁盘分区。不支持 LVM、RAID 和加密卷。</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>/boot 中有 %1 先前安装的文件，但用于标记该安装的文件 %2 已缺失。若要先移除该安装，请将“[General]”和“Location=/”这两行写入 %2，然后再次启动 %1。</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>%1 上的 FAT 文件系统的扇区大小为 %2 字节，但引导程序需要与驱动器一致的 %3 字节扇区。</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>请将驱动器中的文件复制到别处，然后使用默认设置重新格式化该驱动器。</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>%1 上的 FAT32 文件系统的簇数少于引导程序所需的数量。</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>请将驱动器中的文件复制到别处，然后将其重新格式化为 FAT16，或格式化为簇更小的 FAT32。</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>%1 上的文件系统使用了 bigalloc，引导程序无法读取。</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>请将驱动器中的文件复制到别处，然后在不启用 bigalloc 的情况下重新格式化该驱动器。</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>另一个安装任务正在写入 %1。请等待其结束，然后重新开始本次安装。</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>另一个程序仍在持续写入 %1。请等它完成，然后重新开始安装。</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>这不是普通文件。</translation>
     </message>
 </context>
 <context>

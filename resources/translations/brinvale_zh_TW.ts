@@ -266,10 +266,6 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <translation>這部電腦並非以 GRUB 開機：%1 不存在。</translation>
     </message>
     <message>
-        <source>/boot lies on %1, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
-        <translation>/boot 位於 %1，但它不是一般的磁碟分割區。不支援 LVM、RAID 及加密的磁碟區。</translation>
-    </message>
-    <message>
         <source>Configuring grub2 on %1</source>
         <translation>正在設定 %1 上的 grub2</translation>
     </message>
@@ -679,6 +675,110 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     <message>
         <source>%1 was unmounted during the installation. Mount it again, and start the installation anew.</source>
         <translation>%1 在安裝過程中被卸載。請重新掛載，再從頭開始安裝。</translation>
+    </message>
+    <message>
+        <source>Not a file</source>
+        <translation>不是檔案</translation>
+    </message>
+    <message>
+        <source>%1 is a pipe or a device, which cannot be read as a file. Choose a file.</source>
+        <translation>%1 是管線或裝置，無法當作檔案讀取。請選擇檔案。</translation>
+    </message>
+    <message>
+        <source>The start option %1 needs a value.</source>
+        <translation>啟動選項 %1 需要一個值。</translation>
+    </message>
+    <message>
+        <source>The start option %1 does not take the value &quot;%2&quot;.</source>
+        <translation>啟動選項 %1 不接受「%2」這個值。</translation>
+    </message>
+    <message>
+        <source>Give one of these: %1.</source>
+        <translation>請提供下列其中一個值：%1。</translation>
+    </message>
+    <message>
+        <source>Unknown start option value</source>
+        <translation>未知的啟動選項值</translation>
+    </message>
+    <message>
+        <source>The start option action=listdistros lists the values there are.</source>
+        <translation>啟動選項 action=listdistros 會列出所有可用的值。</translation>
+    </message>
+    <message>
+        <source>Put it after the start option distribution.</source>
+        <translation>請將它放在啟動選項 distribution 之後。</translation>
+    </message>
+    <message>
+        <source>Give the path of a boot configuration file.</source>
+        <translation>請提供開機載入程式設定檔的路徑。</translation>
+    </message>
+    <message>
+        <source>Could not read the file %1 of the start option %2.</source>
+        <translation>無法讀取啟動選項 %2 的檔案 %1。</translation>
+    </message>
+    <message>
+        <source>Give a partition, such as /dev/sdb1.</source>
+        <translation>請提供分割區，例如 /dev/sdb1。</translation>
+    </message>
+    <message>
+        <source>Give a whole number of MB from 0 to %1.</source>
+        <translation>請提供 0 到 %1 之間的整數（單位為 MB）。</translation>
+    </message>
+    <message>
+        <source>The image&apos;s default entry starts a multiboot kernel, such as Xen, through a module of its own boot loader, and that cannot start from the drive. Choose another image.</source>
+        <translation>映像檔的預設項目透過其自身開機載入程式的模組啟動 multiboot 核心（例如 Xen），無法以這種方式從此磁碟機開機。請選擇其他映像檔。</translation>
+    </message>
+    <message>
+        <source>The GRUB menu %1 is a link to %2, which does not exist. Mount the file system that holds it, and start the installation again.</source>
+        <translation>GRUB 選單 %1 是一個連結，其目標 %2 不存在。請掛載存放該目標的檔案系統，再重新開始安裝。</translation>
+    </message>
+    <message>
+        <source>There is no GRUB menu to add the entries to: neither %1 nor %2 exists.</source>
+        <translation>沒有可加入項目的 GRUB 選單：%1 與 %2 都不存在。</translation>
+    </message>
+    <message>
+        <source>%1 lies on %2, which is not a plain disk partition. LVM, RAID and encrypted volumes are not supported.</source>
+        <translation>%1 位於 %2，但它不是一般的磁碟分割區。不支援 LVM、RAID 及加密的磁碟區。</translation>
+    </message>
+    <message>
+        <source>/boot holds the files of an earlier installation of %1, but the file %2 that marks it is missing. To remove that installation first, write the two lines &quot;[General]&quot; and &quot;Location=/&quot; into %2, and start %1 again.</source>
+        <translation>/boot 中有先前安裝 %1 時留下的檔案，但用來標示該安裝的檔案 %2 已遺失。若要先移除該安裝，請將「[General]」與「Location=/」這兩行寫入 %2，再重新啟動 %1。</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 has sectors of %2 bytes, but the boot loader needs sectors of %3 bytes, as the drive has.</source>
+        <translation>%1 上的 FAT 檔案系統磁區大小為 %2 位元組，但開機載入程式需要與磁碟機相同的 %3 位元組磁區。</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew with the usual settings.</source>
+        <translation>請將磁碟機中的檔案複製到別處，再以預設設定重新格式化磁碟機。</translation>
+    </message>
+    <message>
+        <source>The FAT32 file system on %1 has fewer clusters than the boot loader needs.</source>
+        <translation>%1 上的 FAT32 檔案系統叢集數少於開機載入程式所需的數量。</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew as FAT16, or as FAT32 with smaller clusters.</source>
+        <translation>請將磁碟機中的檔案複製到別處，再將它重新格式化為 FAT16，或格式化為叢集較小的 FAT32。</translation>
+    </message>
+    <message>
+        <source>The file system on %1 uses bigalloc, which the boot loader cannot read.</source>
+        <translation>%1 上的檔案系統使用了 bigalloc，開機載入程式無法讀取。</translation>
+    </message>
+    <message>
+        <source>Copy your files off the drive and format it anew without bigalloc.</source>
+        <translation>請將磁碟機中的檔案複製到別處，再以不啟用 bigalloc 的方式重新格式化磁碟機。</translation>
+    </message>
+    <message>
+        <source>Another installation is writing to %1. Wait until it has ended, then start this one again.</source>
+        <translation>另一項安裝作業正在寫入 %1。請等它結束，再重新開始這次安裝。</translation>
+    </message>
+    <message>
+        <source>Another program keeps writing to %1. Let it finish, then start the installation again.</source>
+        <translation>另一個程式持續寫入 %1。請等它完成，再重新開始安裝。</translation>
+    </message>
+    <message>
+        <source>It is not a plain file.</source>
+        <translation>這不是一般檔案。</translation>
     </message>
 </context>
 <context>
