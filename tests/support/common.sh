@@ -70,6 +70,7 @@ says() {
 # waits. freetool PATH undoes it.
 holdtool() {
     mv "$1" "$1.real"
+    # shellcheck disable=SC2016 # the wrapper expands them
     printf '#!/bin/sh\ncase "$(pwd) $*" in %s) touch /tmp/held; until [ -e /tmp/go ]; do sleep 0.1; done ;; esac\nexec %s "$@"\n' \
         "$2" "$1.real" | install /dev/fd/0 "$1"
     rm -f /tmp/held /tmp/go

@@ -179,8 +179,8 @@ head -c 150M /dev/urandom | put slow/casper/filesystem.squashfs
 find $drive -mindepth 1 -delete
 mount -o remount,size=200M $drive
 "$BRINVALE_PROGRAM" targetdrive=/dev/sdb1 isofile=slow.7z autoinstall=yes >/dev/null 2>&1 &
-writing() { test -s $drive/brinvale-*/casper/filesystem.squashfs; }
-waituntil 60 writing
+extracting() { test -s "$drive"/brinvale-*/casper/filesystem.squashfs; }
+waituntil 60 extracting
 kill -KILL $!
 wait $! || true
 waituntil 1 test -z "$(orphans)" || fail "left running after the program was killed: $(orphans)"

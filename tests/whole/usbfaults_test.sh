@@ -114,6 +114,10 @@ unbootable() {
 
 # mlabel writes behind the mount while other writers are kept out. A run that is killed meanwhile, in any
 # way, lets them back in.
+# labelled: the mlabel that wrote its number to /tmp/labelling runs no longer.
+labelled() {
+    [ "$(awk '{ print $3 }' "/proc/$(cat /tmp/labelling)/stat" 2>/dev/null)" != S ]
+}
 heldout() {
     local signal run
     plugin held
@@ -128,7 +132,6 @@ heldout() {
         kill -$signal $run
         wait $run || true
         # mlabel ends with the program, as everything that it started does.
-        labelled() { [ "$(awk '{ print $3 }' "/proc/$(cat /tmp/labelling)/stat" 2>/dev/null)" != S ]; }
         waituntil 5 labelled || fail "mlabel was left running after SIG$signal"
         waituntil 10 touch "$drive/after$signal" || fail "the drive stayed read-only after SIG$signal"
     done
