@@ -495,8 +495,14 @@ void unpacker::copytotwins(job &item, const announcer &announce)
     const joblist twins = std::exchange(item.twins, {});
     if (twins.isEmpty())
         return;
-    for (job *twin : twins)
-        twin->staged = randtmpname(folderof(item.staged), "tmp");
+    // The names are drawn before any copy exists, so a name that is free may have been drawn already.
+    QSet<QString> drawn;
+    for (job *twin : twins) {
+        do
+            twin->staged = randtmpname(folderof(item.staged), "tmp");
+        while (drawn.contains(twin->staged));
+        drawn.insert(twin->staged);
+    }
     QStringList problems;
     QObject here; // each copy is announced in this thread, as it begins
     offthread([&] {

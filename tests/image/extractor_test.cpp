@@ -1126,6 +1126,16 @@ private slots:
             QCOMPARE(contentsof(copy), QByteArray(200000, 'i'));
     }
 
+    // Thousands of names for the copies, all drawn before the first copy exists, must not meet.
+    void manyhardlinkseachgetacopy()
+    {
+        shell("mount -o remount,size=64M drive");
+        VERIFY_DONE(extract("mkdir tree/pool; echo x >tree/pool/0; for i in $(seq 3000); do ln tree/pool/0 "
+                            "tree/pool/$i; done; tar -C tree -cf image ."));
+        QCOMPARE(found.unwritten, QStringList());
+        QCOMPARE(shell("cat drive/pool/* | uniq -c").simplified(), "3001 x");
+    }
+
     void afulldrive()
     {
         put("tree/a/huge", QByteArray(9 << 20, 'h'));
