@@ -140,9 +140,13 @@ public:
             return cannotwrite(directory);
         if ((status.f_flag & ST_RDONLY) != 0)
             return {};
-        // The remount would clear the mount's other flags unless they are given again.
-        kept = status.f_flag & (ST_NOSUID | ST_NODEV | ST_NOEXEC | ST_SYNCHRONOUS | ST_MANDLOCK | ST_NOATIME |
-                                ST_NODIRATIME | ST_RELATIME);
+        // The remount would clear the mount's other flags unless they are given again. statvfs gives
+        // relatime the number that mount takes for a bind: passed on as it is, it would make the remount
+        // change this mount alone and leave the file system's other mounts open to writers.
+        kept = status.f_flag &
+               (ST_NOSUID | ST_NODEV | ST_NOEXEC | ST_SYNCHRONOUS | ST_MANDLOCK | ST_NOATIME | ST_NODIRATIME);
+        if ((status.f_flag & ST_RELATIME) != 0)
+            kept |= MS_RELATIME;
         if (auto done = startguard(); !done)
             return done;
 

@@ -112,15 +112,18 @@ unbootable() {
     done
 }
 
-# mlabel writes behind the mount while other writers are kept out. A run that is killed meanwhile, in any
-# way, lets them back in.
 # labelled: the mlabel that wrote its number to /tmp/labelling runs no longer.
 labelled() {
     [ "$(awk '{ print $3 }' "/proc/$(cat /tmp/labelling)/stat" 2>/dev/null)" != S ]
 }
+
+# mlabel writes behind the mount while other writers are kept out, through every mount of the drive. A
+# run that is killed meanwhile, in any way, lets them back in.
 heldout() {
-    local signal run
+    local signal run folder twin=/media/u/twin
     plugin held
+    mkdir "$twin"
+    mount "$device" "$twin"
     mv /usr/bin/mlabel /usr/bin/mlabel.real
     printf '#!/bin/sh\necho $$ >/tmp/labelling\nsleep 60\nexec mlabel.real "$@"\n' | install /dev/fd/0 /usr/bin/mlabel
     for signal in KILL TERM; do
@@ -128,13 +131,17 @@ heldout() {
         "$BRINVALE_PROGRAM" "targetdrive=$device" isofile=twins.iso autoinstall=yes >/dev/null 2>&1 &
         run=$!
         waituntil 120 test -s /tmp/labelling || fail "mlabel was not started"
-        if touch "$drive/during" 2>/dev/null; then fail "another program could write while mlabel ran"; fi
+        for folder in "$drive" "$twin"; do
+            if touch "$folder/during" 2>/dev/null; then fail "$folder took a write while mlabel ran"; fi
+        done
         kill -$signal $run
         wait $run || true
         # mlabel ends with the program, as everything that it started does.
         waituntil 5 labelled || fail "mlabel was left running after SIG$signal"
-        waituntil 10 touch "$drive/after$signal" || fail "the drive stayed read-only after SIG$signal"
+        waituntil 10 touch "$drive/after$signal" "$twin/twin$signal" ||
+            fail "the drive stayed read-only after SIG$signal"
     done
+    umount "$twin"
     mv /usr/bin/mlabel.real /usr/bin/mlabel
     ends success "targetdrive=$device" isofile=twins.iso
     same FAR_TOO_LON "$(blkid -p -o value -s LABEL "$device")"
