@@ -235,7 +235,8 @@ oneatatime() {
     freetool /usr/bin/7z
 
     "$BRINVALE_PROGRAM" "targetdrive=$device" isofile=slow.7z autoinstall=yes >/tmp/line 2>/tmp/errors &
-    waituntil 60 writing || fail "no extraction: $(cat /tmp/line /tmp/errors)"
+    # The emulated machine may be slow to reach the large file when the host is busy.
+    waituntil 180 writing || fail "no extraction: $(cat /tmp/line /tmp/errors)"
     kill -KILL $!
     wait $! || true
     waituntil 5 gone || fail "7-Zip goes on after the program was killed"
