@@ -55,8 +55,9 @@ outcome installrun::takedrive(drivelock &lock) const
     if (auto done = lock.take(target.targetdevice); !done)
         return done;
     // No other run can be writing the drive now, so what lies there of a run is left from one that was
-    // cut short. A run stages its files at the top of each mount that it writes to.
-    return clearleftdirs({target.targetmount, mounttop(target.targetdir), tools.tempdirpath});
+    // cut short. A run stages its files at the top of each mount that it writes to, and the boot files
+    // in their own directory, which is /boot also where that is no mount of its own.
+    return clearleftdirs({target.targetmount, target.targetdir, tools.tempdirpath});
 }
 
 outcome installrun::runsteps(const userchoices &choices)

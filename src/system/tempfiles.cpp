@@ -1,5 +1,6 @@
 #include "system/tempfiles.h"
 
+#include "core/texts.h"
 #include "system/files.h"
 #include "system/process.h"
 
@@ -25,6 +26,9 @@ namespace {
 // QTemporaryDir puts six letters in place of the X's.
 constexpr auto privatename = "brinvale-XXXXXX";
 constexpr mode_t privatemode = 0700;
+// Inside each private directory: the stamp, and the folder that holds the run's files.
+constexpr auto stampname = "stamp";
+constexpr auto filesname = "files";
 
 QStringList livingdirs;
 
@@ -37,8 +41,31 @@ bool removetree(const QString &path)
     return !failed;
 }
 
-// Whether the folder, held open, is one that `privatedir` could have made in the directory.
-bool ismadebyus(int folder, const struct stat &parent)
+// A text that nobody writes by chance into a folder of that name.
+QByteArray stampfor(const QString &name)
+{
+    return QFile::encodeName(QString("Scratch folder %1 of a %2 run\n").arg(name, productname));
+}
+
+// Whether the folder, held open, holds the stamp of its name: a plain file, with that text alone.
+bool isstamped(int folder, const QString &name)
+{
+    const QByteArray wanted = stampfor(name);
+    struct stat status {};
+    if (::fstatat(folder, stampname, &status, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_size != wanted.size())
+        return false;
+    const int stamp = ::openat(folder, stampname, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (stamp < 0)
+        return false;
+    QByteArray found(wanted.size() + 1, '\0');
+    const bool same = ::read(stamp, found.data(), found.size()) == wanted.size() && found.startsWith(wanted);
+    ::close(stamp);
+    return same;
+}
+
+// Whether the folder, held open, is one that `privatedir` made in the directory.
+bool ismadebyus(int folder, const QString &name, const struct stat &parent)
 {
     struct stat status {};
     struct statfs system {};
@@ -47,7 +74,8 @@ bool ismadebyus(int folder, const struct stat &parent)
     // FAT keeps neither, and shows every folder with the mount's owner and mode.
     const bool keepsmodes = system.f_type != MSDOS_SUPER_MAGIC;
     return S_ISDIR(status.st_mode) && status.st_dev == parent.st_dev &&
-           (!keepsmodes || (status.st_uid == ::geteuid() && (status.st_mode & ALLPERMS) == privatemode));
+           (!keepsmodes || (status.st_uid == ::geteuid() && (status.st_mode & ALLPERMS) == privatemode)) &&
+           isstamped(folder, name);
 }
 
 void clearaway()
@@ -72,7 +100,7 @@ outcome clearleftin(const QString &directory)
         const int folder = ::open(QFile::encodeName(path), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (folder < 0)
             continue;
-        const bool ours = ismadebyus(folder, parent) && ::flock(folder, LOCK_EX | LOCK_NB) == 0;
+        const bool ours = ismadebyus(folder, name, parent) && ::flock(folder, LOCK_EX | LOCK_NB) == 0;
         const bool removed = !ours || removetree(path);
         const outcome done = removed ? outcome{} : cannotremove(path);
         ::close(folder);
@@ -102,26 +130,41 @@ privatedir::privatedir(const QString &parent)
     // Qt calls exit() by itself when the display goes away.
     [[maybe_unused]] static const int registered = std::atexit(clearaway);
     directory.setAutoRemove(false);
-    if (!directory.isValid())
-        return;
-    livingdirs << path();
-    // The kernel lets go of the lock however this process ends.
-    hold = ::open(QFile::encodeName(path()), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (hold >= 0)
-        ::flock(hold, LOCK_EX);
+    status = prepare();
 }
 
 privatedir::~privatedir()
 {
-    if (livingdirs.removeOne(path()))
-        removetree(path());
+    if (livingdirs.removeOne(top()))
+        removetree(top());
     if (hold >= 0)
         ::close(hold);
 }
 
-outcome privatedir::made() const
+QString privatedir::path() const
 {
-    return directory.isValid() ? outcome{} : cannotwrite(parentpath, directory.errorString());
+    return top() + filesname + '/';
+}
+
+// Locked before it is stamped, so that no sweep ever finds it stamped and free. The stamp goes in
+// first: a directory that a killed run left without one stays, but it is empty.
+outcome privatedir::prepare()
+{
+    if (!directory.isValid())
+        return cannotwrite(parentpath, directory.errorString());
+    livingdirs << top();
+    // The kernel lets go of the lock however this process ends.
+    hold = ::open(QFile::encodeName(top()), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (hold < 0 || ::flock(hold, LOCK_EX) != 0)
+        return cannotwrite(parentpath);
+    QFile stamp(top() + stampname);
+    if (!stamp.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered) ||
+        !writeall(stamp, stampfor(QDir(top()).dirName())))
+        return cannotwrite(parentpath, stamp.errorString());
+    stamp.close();
+    if (::mkdir(QFile::encodeName(path()), privatemode) != 0)
+        return cannotwrite(parentpath);
+    return {};
 }
 
 outcome clearleftdirs(const QStringList &directories)

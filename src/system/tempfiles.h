@@ -17,7 +17,8 @@ public:
 };
 
 // A directory of mode 0700 that goes, with its contents, when the object does or the process ends.
-// While the object lives, no other run takes it for a leftover.
+// While the object lives, no other run takes it for a leftover. Its files lie in a folder of their own
+// inside it, beside the stamp that tells a later run the directory is ours.
 class privatedir {
 public:
     explicit privatedir(const QString &parent);
@@ -25,19 +26,23 @@ public:
     privatedir(const privatedir &) = delete;
     privatedir &operator=(const privatedir &) = delete;
 
-    outcome made() const;
-    QString path() const { return directory.path() + '/'; }
+    outcome made() const { return status; }
+    QString path() const;
 
 private:
+    outcome prepare();
+    QString top() const { return directory.path() + '/'; }
+
     QString parentpath;
     QTemporaryDir directory;
     int hold = -1;
+    outcome status;
 };
 
 // Removes what runs that were cut short left directly in these directories: the folders that
-// `privatedir` made there, which no living run holds. A link, a mount point and, where the file system
-// keeps owners and modes, a folder that is not the user's alone are not such a folder, whatever their
-// names.
+// `privatedir` made there, which no living run holds. A folder without its stamp, a link, a mount point
+// and, where the file system keeps owners and modes, a folder that is not the user's alone are not such
+// a folder, whatever their names.
 outcome clearleftdirs(const QStringList &directories);
 
 // Ends the process at once, from whatever depth of the run, leaving no private directory behind.

@@ -366,7 +366,7 @@ private slots:
         row("a link to a kernel off the image", "rm casper/vmlinuz; ln -s /boot/vmlinuz casper/vmlinuz",
             "Could not read casper/vmlinuz.", joliet);
         row("no room for the menu",
-            "mount -t tmpfs -o size=8k full ../scratch; seq 9999 >>isolinux/isolinux.cfg",
+            "mount -t tmpfs -o size=12k full ../scratch; seq 9999 >>isolinux/isolinux.cfg",
             "Could not copy isolinux/isolinux.cfg to /tmp/.");
     }
 

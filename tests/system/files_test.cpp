@@ -35,7 +35,7 @@ private slots:
             QVERIFY(name != randtmpname(path, "iso") || name != randtmpname(path, "iso"));
             put(name, "data");
         }
-        QVERIFY(!pathexists(path));
+        QVERIFY(!pathexists(folderof(path.chopped(1))));
         QVERIFY(!privatedir(here + "missing").made());
     }
 

@@ -140,7 +140,7 @@ cmp floppy.img $drive/brvinit
 # A signal leaves nothing behind.
 mkdir temp
 TMPDIR=$PWD/temp "$BRINVALE_PROGRAM" targetdrive=/dev/sdb1 isofile=$faults/drip/100 autoinstall=yes &
-waituntil 30 compgen -G 'temp/brinvale-*/bv*.tmp' >/dev/null
+waituntil 30 compgen -G 'temp/brinvale-*/files/bv*.tmp' >/dev/null
 keptalive() { ss -tno dst :8080 | grep -q keepalive; }
 waituntil 30 keptalive || fail "no keep-alive on the connection"
 kill $!
@@ -152,7 +152,7 @@ startdisplay
 mkdir temp
 TMPDIR=$PWD/temp "$BRINVALE_PROGRAM" targetdrive=/dev/sdb1 isofile=$faults/drip/100 autoinstall=yes &
 program=$!
-waituntil 30 compgen -G 'temp/brinvale-*/bv*.tmp' >/dev/null
+waituntil 30 compgen -G 'temp/brinvale-*/files/bv*.tmp' >/dev/null
 same 700 "$(stat -c %a temp/*)"
 closewindow "Example Drive Maker"
 timeout 5 tail --pid=$program -f /dev/null

@@ -179,7 +179,7 @@ head -c 150M /dev/urandom | put slow/casper/filesystem.squashfs
 find $drive -mindepth 1 -delete
 mount -o remount,size=200M $drive
 "$BRINVALE_PROGRAM" targetdrive=/dev/sdb1 isofile=slow.7z autoinstall=yes >/dev/null 2>&1 &
-extracting() { test -s "$drive"/brinvale-*/casper/filesystem.squashfs; }
+extracting() { test -s "$drive"/brinvale-*/files/casper/filesystem.squashfs; }
 waituntil 60 extracting
 kill -KILL $!
 wait $! || true
@@ -191,14 +191,33 @@ chown 1000 $drive/brinvale-Userab
 ln -s /outside $drive/brinvale-Linkab
 mount -t tmpfs -o mode=700 /dev/sdd1 $drive/brinvale-Belowx
 touch $drive/brinvale-Belowx/file
+# Made by root under a strict umask, like the run's own, on the drive and in the temporary folder.
+(umask 077 && mkdir $drive/brinvale-images /tmp/brinvale-secret)
+touch $drive/brinvale-images/photo /tmp/brinvale-secret/key
+# Stamped as the run does, and stamped in ways that prove nothing.
+real=${left% *}
+stampfor() { sed "s/${real##*/}/brinvale-$1/" "$real/stamp"; }
+mkdir -m 700 $drive/brinvale-{Proper,Copied,Linked,Folder,Longer}
+stampfor Proper >$drive/brinvale-Proper/stamp
+cp "$real/stamp" $drive/brinvale-Copied/
+stampfor Linked >linkedstamp
+ln -s "$PWD/linkedstamp" $drive/brinvale-Linked/stamp
+mkdir $drive/brinvale-Folder/stamp
+{ stampfor Longer && head -c 1M /dev/zero; } >$drive/brinvale-Longer/stamp
 "$BRINVALE_PROGRAM" targetdrive=/dev/sdb1 method=custom "kernelfile=$kernel" initrdfile=marker.img \
     autoinstall=yes >line
 same exitstatus:success "$(cat line)"
+test -f $drive/brinvale-images/photo
+test -f /tmp/brinvale-secret/key
+rm -r /tmp/brinvale-secret
 # shellcheck disable=SC2086 # the two folders
-absent $left
+absent $left $drive/brinvale-Proper
 test -L $drive/brinvale-Linkab
 test -f $drive/brinvale-Belowx/file
 for name in Userab Moreabc abc123; do test -d $drive/brinvale-$name; done
+for name in Copied Linked Folder Longer; do
+    test -e $drive/brinvale-$name/stamp || fail "brinvale-$name was taken for the run's own"
+done
 same "$outside" "$(treeof /outside)"
 umount $drive/brinvale-Belowx
 
@@ -309,7 +328,7 @@ program=$!
 window=$(findwindow Brinvale)
 writing() {
     local staged
-    staged=$(compgen -G "$drive/brinvale-*/casper/filesystem.squashfs") &&
+    staged=$(compgen -G "$drive/brinvale-*/files/casper/filesystem.squashfs") &&
         [ "$(stat -c %s "$staged")" -lt $((8 << 20)) ]
 }
 waituntil 60 writing

@@ -304,3 +304,22 @@ freetool /usr/bin/7z
 compgen -G "/brinvale-*" >/dev/null || fail "the run left no staging folder"
 answer Return "Uninstallation Complete"
 same "$before" "$(machine)"
+# A run killed while it copies the kernel and initrd leaves its folder in /boot, which is part of "/"
+# here. That goes too, but neither the run nor the uninstaller takes the user's folders of like names.
+(umask 077 && mkdir /brinvale-backup /boot/brinvale-kernel)
+touch /brinvale-backup/file /boot/brinvale-kernel/file
+holdtool /usr/bin/7z "/boot/brinvale-*"
+"$BRINVALE_PROGRAM" installtype=hdd isofile=live.iso autoinstall=yes >/dev/null 2>&1 &
+run=$!
+waituntil 60 test -e /tmp/held
+kill -KILL $run
+wait $run || true
+freetool /usr/bin/7z
+test -f /brinvale-backup/file
+test -f /boot/brinvale-kernel/file
+[ "$(compgen -G "/boot/brinvale-*" | wc -l)" = 2 ] || fail "the run left no folder in /boot"
+answer Return "Uninstallation Complete"
+test -f /brinvale-backup/file
+test -f /boot/brinvale-kernel/file
+rm -r /brinvale-backup /boot/brinvale-kernel
+same "$before" "$(machine)"

@@ -208,7 +208,7 @@ crowded() {
     done
 }
 
-writing() { test -s "$drive"/brinvale-*/casper/filesystem.squashfs; }
+writing() { test -s "$drive"/brinvale-*/files/casper/filesystem.squashfs; }
 gone() { ! pgrep -f p7zip >/dev/null; }
 
 # One run at a time on a drive, by either of its partitions, while a run on another drive goes ahead.
@@ -245,11 +245,22 @@ oneatatime() {
     mkdir "$drive/brinvale-Belowx"
     mount -t tmpfs below "$drive/brinvale-Belowx"
     touch "$drive/brinvale-Belowx/file"
+    # FAT keeps no owner or mode, so a user's folder of a like name looks like the run's own.
+    mkdir "$drive/brinvale-images" "$drive/brinvale-backup"
+    touch "$drive/brinvale-images/photo"
     ends success "targetdrive=$device" method=custom "kernelfile=$kernel" initrdfile=marker.img
     absent "${left[@]}"
     test -f "$drive/brinvale-Belowx/file"
+    test -f "$drive/brinvale-images/photo"
+    test -d "$drive/brinvale-backup"
     umount "$drive/brinvale-Belowx"
     fatisclean
+
+    plugin linux
+    (umask 077 && mkdir "$drive/brinvale-secret")
+    touch "$drive/brinvale-secret/key"
+    ends success "targetdrive=$device" method=custom "kernelfile=$kernel" initrdfile=marker.img
+    test -f "$drive/brinvale-secret/key"
 }
 
 makedrive small vfat 48
@@ -260,6 +271,7 @@ makedrive gpt vfat
 makedrive system vfat
 makedrive other vfat
 makedrive another vfat
+makedrive linux ext4
 truncate -s 192M halves.disk
 printf '%s\n' "start=$firstsector, size=95MiB, type=c" "type=c" | sfdisk -q halves.disk
 for start in $firstsector $((firstsector + 95 * 2048)); do
@@ -288,7 +300,7 @@ guest() {
     crowded) inguest crowded crowded ;;
     systemdisk) inguest systemdisk system other ;;
     ejected) inguest ejected ejected ;;
-    oneatatime) inguest oneatatime halves another ;;
+    oneatatime) inguest oneatatime halves another linux ;;
     unbootable) inguest unbootable few sectors bigalloc ;;
     heldout) inguest heldout held ;;
     esac
