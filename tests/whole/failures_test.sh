@@ -161,10 +161,12 @@ sfdisk -q /dev/sdc <<<"type=c"
 mkfs.vfat -C /dev/sdc1 4096 >/dev/null
 mkdir /media/other
 mount -t tmpfs /dev/sdc1 /media/other
-ends success targetdrive=/dev/sdc1 imgfile=marker.img
+# It shares the temporary folder with the first run, and leaves that run's own folder there alone.
+"$BRINVALE_PROGRAM" targetdrive=/dev/sdc1 imgfile=marker.img autoinstall=yes >second
+same exitstatus:success "$(cat second)"
 cmp marker.img /media/other/brvinit
 touch /tmp/go
-wait $first
+wait $first || fail "the first run: $(cat line errors)"
 same exitstatus:success "$(cat line)"
 freetool /usr/bin/7z
 

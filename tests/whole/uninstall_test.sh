@@ -304,22 +304,32 @@ freetool /usr/bin/7z
 compgen -G "/brinvale-*" >/dev/null || fail "the run left no staging folder"
 answer Return "Uninstallation Complete"
 same "$before" "$(machine)"
-# A run killed while it copies the kernel and initrd leaves its folder in /boot, which is part of "/"
-# here. That goes too, but neither the run nor the uninstaller takes the user's folders of like names.
-(umask 077 && mkdir /brinvale-backup /boot/brinvale-kernel)
-touch /brinvale-backup/file /boot/brinvale-kernel/file
-holdtool /usr/bin/7z "/boot/brinvale-*"
-"$BRINVALE_PROGRAM" installtype=hdd isofile=live.iso autoinstall=yes >/dev/null 2>&1 &
-run=$!
-waituntil 60 test -e /tmp/held
-kill -KILL $run
-wait $run || true
-freetool /usr/bin/7z
-test -f /brinvale-backup/file
-test -f /boot/brinvale-kernel/file
-[ "$(compgen -G "/boot/brinvale-*" | wc -l)" = 2 ] || fail "the run left no folder in /boot"
-answer Return "Uninstallation Complete"
-test -f /brinvale-backup/file
-test -f /boot/brinvale-kernel/file
-rm -r /brinvale-backup /boot/brinvale-kernel
-same "$before" "$(machine)"
+# A run killed while it copies the kernel and initrd leaves its folder in /boot, whether that is part of
+# "/" or a partition of its own. That goes too, but neither the run nor the uninstaller takes the user's
+# folders of like names.
+touch /dev/sda3
+for layout in within apart; do
+    if [ $layout = apart ]; then
+        cp -a /boot bootfiles
+        mount -t tmpfs -o mode=755 /dev/sda3 /boot
+        cp -a bootfiles/. /boot
+    fi
+    (umask 077 && mkdir /brinvale-backup /boot/brinvale-kernel)
+    touch /brinvale-backup/file /boot/brinvale-kernel/file
+    holdtool /usr/bin/7z "/boot/brinvale-*"
+    "$BRINVALE_PROGRAM" installtype=hdd isofile=live.iso autoinstall=yes >/dev/null 2>&1 &
+    run=$!
+    waituntil 60 test -e /tmp/held
+    kill -KILL $run
+    wait $run || true
+    freetool /usr/bin/7z
+    test -f /brinvale-backup/file
+    test -f /boot/brinvale-kernel/file
+    [ "$(compgen -G "/boot/brinvale-*" | wc -l)" = 2 ] || fail "the run left no folder in /boot"
+    answer Return "Uninstallation Complete"
+    test -f /brinvale-backup/file
+    test -f /boot/brinvale-kernel/file
+    rm -r /brinvale-backup /boot/brinvale-kernel
+    same "$before" "$(machine)"
+done
+umount /boot
