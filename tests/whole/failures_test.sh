@@ -187,7 +187,8 @@ kill -KILL $!
 wait $! || true
 waituntil 1 test -z "$(orphans)" || fail "left running after the program was killed: $(orphans)"
 left=$(echo $drive/brinvale-* /tmp/brinvale-*)
-test -d "${left% *}" && test -d "${left#* }"
+test -d "${left% *}"
+test -d "${left#* }"
 mkdir -m 700 $drive/brinvale-Userab $drive/brinvale-Belowx $drive/brinvale-Moreabc $drive/brinvale-abc123
 chown 1000 $drive/brinvale-Userab
 ln -s /outside $drive/brinvale-Linkab
