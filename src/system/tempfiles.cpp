@@ -1,5 +1,6 @@
 #include "system/tempfiles.h"
 
+#include "system/fat.h"
 #include "system/files.h"
 #include "system/process.h"
 
@@ -53,6 +54,8 @@ bool ismadebyus(int folder, const struct stat &parent)
 void clearaway()
 {
     stopexternapps();
+    // The private directories may lie on a drive whose writers are kept out.
+    givebackheldout();
     for (const QString &path : std::as_const(livingdirs))
         removetree(path);
 }
