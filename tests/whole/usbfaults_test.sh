@@ -101,7 +101,7 @@ unbootable() {
     local row before
     waituntil 60 diskof sectors >/dev/null
     mkfs.vfat -F 32 -S 2048 -s 1 "$(diskof sectors)1" >/dev/null
-    for row in "few:has fewer clusters than the boot loader needs" "small:has fewer clusters than the boot loader needs" "sectors:has sectors of 2048 bytes, but the boot loader needs sectors of 512" "bigalloc:uses bigalloc"; do
+    for row in "few:has fewer clusters than the boot loader needs" "tiny:has fewer clusters than the boot loader needs" "sectors:has sectors of 2048 bytes, but the boot loader needs sectors of 512" "bigalloc:uses bigalloc"; do
         plugin "${row%%:*}"
         echo precious >"$drive/keep.txt"
         sync
@@ -301,7 +301,7 @@ for start in $firstsector $((firstsector + 95 * 2048)); do
 done
 makedrive few vfat 96 -s 8
 # Partitions of 31 and 33 MiB: 62478 and 66512 clusters.
-makedrive small vfat 32 -s 1
+makedrive tiny vfat 32 -s 1
 makedrive enough vfat 34 -s 1
 makedrive held vfat
 makedrive sectors vfat 160
@@ -326,7 +326,7 @@ guest() {
     systemdisk) inguest systemdisk system other ;;
     ejected) inguest ejected ejected ;;
     oneatatime) inguest oneatatime halves another ;;
-    unbootable) inguest unbootable few small sectors bigalloc enough ;;
+    unbootable) inguest unbootable few tiny sectors bigalloc enough ;;
     heldout) inguest heldout held ;;
     esac
 }
