@@ -125,12 +125,8 @@ outcome checkloadable(const QString &device, const QString &type, const QByteArr
                            "settings."));
         }
         // The loader tells FAT32 by its number of clusters alone, not by the layout.
-        constexpr quint32 fewestonfat32 = 65525;
-        const quint32 sectorspercluster = numberat(head, 13, 1);
-        const quint32 fatsectors = numberat(head, 36, 4) * numberat(head, 16, 1);
-        const quint32 datasectors = numberat(head, 32, 4) - numberat(head, 14, 2) - fatsectors;
-        if (numberat(head, 22, 2) == 0 && sectorspercluster > 0 &&
-            datasectors / sectorspercluster < fewestonfat32) {
+        constexpr qint64 fewestonfat32 = 65525;
+        if (const fatlayout layout = readfatlayout(head); layout.fat32 && layout.clusters < fewestonfat32) {
             return failure(
                 uitext::tr("The FAT32 file system on %1 has fewer clusters than the boot loader "
                            "needs.")

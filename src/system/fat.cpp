@@ -2,10 +2,12 @@
 
 #include "core/texts.h"
 #include "system/files.h"
+#include "system/mounts.h"
 #include "system/tempfiles.h"
 #include "system/worker.h"
 
 #include <QElapsedTimer>
+#include <QHash>
 #include <QThread>
 #include <QtEndian>
 
@@ -21,8 +23,8 @@
 #include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/mount.h>
+#include <sys/socket.h>
 #include <sys/statfs.h>
-#include <sys/statvfs.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -77,15 +79,8 @@ qsizetype freetopentries(const QString &device, qsizetype wanted)
     if (!file.open(QIODevice::ReadOnly))
         return wanted;
     const QByteArray boot = file.read(entrysize * 2);
-    const auto numberat = [&boot](qsizetype at, qsizetype size) {
-        return qint64(::numberat(boot, at, size));
-    };
-    const qint64 sectorsize = numberat(11, 2);
-    const qint64 fatstart = numberat(14, 2) * sectorsize;
-    const qint64 fatsize = (numberat(22, 2) != 0 ? numberat(22, 2) : numberat(36, 4)) * sectorsize;
-    const qint64 rootstart = fatstart + numberat(16, 1) * fatsize;
-    const qint64 rootsize = numberat(17, 2) * entrysize;
-    const qint64 clustersize = numberat(13, 1) * sectorsize;
+    const fatlayout layout = readfatlayout(boot);
+    const qint64 clustersize = layout.clustersize;
 
     qsizetype free = 0;
     const auto count = [&](qint64 at, qint64 size) {
@@ -96,16 +91,16 @@ qsizetype freetopentries(const QString &device, qsizetype wanted)
             free += entries[entry] == '\0' || entries[entry] == '\xe5';
     };
     // FAT12 and FAT16 keep the top directory in a fixed place, FAT32 in a chain of clusters.
-    if (rootsize > 0 || clustersize == 0) {
-        count(rootstart, rootsize);
+    if (layout.rootsize > 0 || clustersize == 0) {
+        count(layout.rootstart, layout.rootsize);
         return free;
     }
-    const qint64 clusters = fatsize / 4;
-    quint32 cluster = quint32(numberat(44, 4));
+    const qint64 clusters = layout.fatsize / 4;
+    quint32 cluster = numberat(boot, 44, 4);
     for (qint64 step = 0; cluster >= 2 && cluster < lastcluster && step < clusters && free < wanted; ++step) {
-        count(rootstart + (cluster - 2) * clustersize, clustersize);
+        count(layout.rootstart + (cluster - 2) * clustersize, clustersize);
         quint32 next = 0;
-        if (!file.seek(fatstart + qint64(cluster) * 4) ||
+        if (!file.seek(layout.fatstart + qint64(cluster) * 4) ||
             file.read(reinterpret_cast<char *>(&next), sizeof next) != sizeof next)
             break;
         cluster = qFromLittleEndian(next) & clustermask;
@@ -113,40 +108,47 @@ qsizetype freetopentries(const QString &device, qsizetype wanted)
     return free;
 }
 
+// The flags that a remount must give again, or the mount would lose those options: both its own and
+// its file system's, as the kernel lists them. Read-only shows as MS_RDONLY.
+unsigned long mountflags(const QStringList &options)
+{
+    static const QHash<QString, unsigned long> flags{
+        {"ro", MS_RDONLY},         {"nosuid", MS_NOSUID},           {"nodev", MS_NODEV},
+        {"noexec", MS_NOEXEC},     {"noatime", MS_NOATIME},         {"nodiratime", MS_NODIRATIME},
+        {"relatime", MS_RELATIME}, {"nosymfollow", MS_NOSYMFOLLOW}, {"sync", MS_SYNCHRONOUS},
+        {"dirsync", MS_DIRSYNC},   {"mand", MS_MANDLOCK},           {"lazytime", MS_LAZYTIME}};
+    unsigned long kept = 0;
+    for (const QString &option : options)
+        kept |= flags.value(option);
+    return kept;
+}
+
+class writersheldout;
+// For an exit from any depth of the run.
+QList<writersheldout *> holding;
+
 // While it lives, the file system takes no writes: a program that tries gets the system's own error.
 // Should this program end before, however it ends, a guard process lets the writers back in.
 class writersheldout {
 public:
-    explicit writersheldout(const QString &directory) : directory(directory) {}
+    explicit writersheldout(const QString &directory) : directory(directory) { holding << this; }
     writersheldout(const writersheldout &) = delete;
     writersheldout &operator=(const writersheldout &) = delete;
 
     ~writersheldout()
     {
-        // Should this fail, the guard tries again.
-        if (guard >= 0 &&
-            ::mount(nullptr, QFile::encodeName(directory), nullptr, MS_REMOUNT | kept, nullptr) == 0)
-            letguardgo();
-        if (guard >= 0)
-            ::close(guard);
-        if (process > 0)
-            ::waitpid(process, nullptr, 0);
+        giveback();
+        holding.removeOne(this);
     }
 
     outcome start()
     {
-        struct statvfs status {};
-        if (::statvfs(QFile::encodeName(directory), &status) != 0)
+        const QStringList options = mountoptions(directory);
+        if (options.isEmpty())
             return cannotwrite(directory);
-        if ((status.f_flag & ST_RDONLY) != 0)
+        kept = mountflags(options);
+        if ((kept & MS_RDONLY) != 0)
             return {};
-        // The remount would clear the mount's other flags unless they are given again. statvfs gives
-        // relatime the number that mount takes for a bind: passed on as it is, it would make the remount
-        // change this mount alone and leave the file system's other mounts open to writers.
-        kept = status.f_flag &
-               (ST_NOSUID | ST_NODEV | ST_NOEXEC | ST_SYNCHRONOUS | ST_MANDLOCK | ST_NOATIME | ST_NODIRATIME);
-        if ((status.f_flag & ST_RELATIME) != 0)
-            kept |= MS_RELATIME;
         if (auto done = startguard(); !done)
             return done;
 
@@ -172,12 +174,37 @@ public:
         return {};
     }
 
+    // Without its guard, a run that ended now would leave the drive read-only.
+    outcome guarded() const
+    {
+        siginfo_t ended{};
+        if (process <= 0 || ::waitid(P_PID, id_t(process), &ended, WEXITED | WNOHANG | WNOWAIT) != 0 ||
+            ended.si_pid == 0)
+            return {};
+        return failure(uitext::tr("A process that this program started to keep %1 safe was stopped while the "
+                                  "drive was written. Start the installation again.")
+                           .arg(directory));
+    }
+
+    void giveback()
+    {
+        // Should this fail, the guard tries again.
+        if (guard >= 0 &&
+            ::mount(nullptr, QFile::encodeName(directory), nullptr, MS_REMOUNT | kept, nullptr) == 0)
+            letguardgo();
+        if (guard >= 0)
+            ::close(std::exchange(guard, -1));
+        if (process > 0)
+            ::waitpid(std::exchange(process, 0), nullptr, 0);
+    }
+
 private:
-    // Tells the guard that the writers are back, or were never kept out.
+    // Tells the guard that the writers are back, or were never kept out. A guard that has gone already
+    // is no reason to end this program.
     void letguardgo()
     {
         constexpr std::string_view done = "done\n";
-        if (::write(guard, done.data(), done.size()) < 0)
+        if (::send(guard, done.data(), done.size(), MSG_NOSIGNAL) < 0)
             return;
         ::close(std::exchange(guard, -1));
     }
@@ -185,7 +212,7 @@ private:
     outcome startguard()
     {
         int ends[2];
-        if (::pipe2(ends, O_CLOEXEC) != 0)
+        if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, ends) != 0)
             return cannotwrite(directory);
         posix_spawn_file_actions_t actions;
         posix_spawnattr_t attributes;
@@ -226,6 +253,37 @@ quint32 numberat(const QByteArray &bytes, qsizetype at, qsizetype size)
     for (qsizetype byte = std::min(at + size, bytes.size()) - 1; byte >= at; --byte)
         number = (number << CHAR_BIT) | quint8(bytes[byte]);
     return number;
+}
+
+fatlayout readfatlayout(const QByteArray &boot)
+{
+    const auto count = [&boot](qsizetype at, qsizetype wide) {
+        const qint64 narrow = numberat(boot, at, 2);
+        return narrow != 0 ? narrow : qint64(numberat(boot, wide, 4));
+    };
+    constexpr qint64 entrysize = 32;
+    fatlayout layout;
+    layout.sectorsize = numberat(boot, 11, 2);
+    layout.fatstart = numberat(boot, 14, 2) * layout.sectorsize;
+    layout.fatsize = count(22, 36) * layout.sectorsize;
+    layout.rootstart = layout.fatstart + numberat(boot, 16, 1) * layout.fatsize;
+    layout.rootsize = numberat(boot, 17, 2) * entrysize;
+    layout.clustersize = numberat(boot, 13, 1) * layout.sectorsize;
+    layout.fat32 = numberat(boot, 22, 2) == 0;
+    // The top directory takes whole sectors.
+    const qint64 rootsectors =
+        layout.sectorsize > 0 ? (layout.rootsize + layout.sectorsize - 1) / layout.sectorsize : 0;
+    const qint64 datastart = layout.rootstart + rootsectors * layout.sectorsize;
+    const qint64 total = count(19, 32) * layout.sectorsize;
+    if (layout.clustersize > 0 && total > datastart)
+        layout.clusters = (total - datastart) / layout.clustersize;
+    return layout;
+}
+
+void givebackheldout()
+{
+    for (writersheldout *heldout : std::as_const(holding))
+        heldout->giveback();
 }
 
 bool fatdriverholds(const QString &directory)
@@ -277,7 +335,7 @@ outcome writebehindfat(const QString &targetmount, const QString &device, const 
         if (tried == tries || freetopentries(device, wanted) >= wanted) {
             write();
             forgetfreecount(device);
-            return {};
+            return heldout.guarded();
         }
     }
 }

@@ -16,6 +16,7 @@ struct mountline {
     QString folder;    // of the file system: the one that shows at the mount point
     QString directory;
     QString source;
+    QByteArray options; // the mount's own, then its file system's
 
     QString device() const
     {
@@ -36,20 +37,20 @@ QString unescaped(QByteArray field)
 // The kernel's own table: unlike the output of "mount", it tells two mounts on one directory apart.
 QList<mountline> listmounts()
 {
-    enum { id, parent, number, folder, directory };
+    enum { id, parent, number, folder, directory, options };
     QList<mountline> mounts;
     for (const QByteArray &line : readfile("/proc/self/mountinfo").value.split('\n')) {
         const QByteArrayList fields = line.split(' ');
         const qsizetype dash = fields.indexOf("-"); // the type and the source follow
-        if (dash <= directory)
+        if (dash <= options)
             continue;
         QString source = unescaped(fields.value(dash + 2));
         // So the kernel calls a root file system that it mounted without an initrd.
         if (source == "/dev/root")
             source =
                 "/dev/" + QFileInfo(QFileInfo("/sys/dev/block/" + fields[number]).symLinkTarget()).fileName();
-        mounts.append(
-            {fields[id], fields[number], unescaped(fields[folder]), unescaped(fields[directory]), source});
+        mounts.append({fields[id], fields[number], unescaped(fields[folder]), unescaped(fields[directory]),
+                       source, fields[options] + ',' + fields.value(dash + 3)});
     }
     return mounts;
 }
@@ -98,6 +99,12 @@ QString deviceholding(const QString &directory)
 QString mounttop(const QString &directory)
 {
     return mountholding(directory).directory;
+}
+
+QStringList mountoptions(const QString &directory)
+{
+    const QByteArray options = mountholding(directory).options;
+    return options.isEmpty() ? QStringList() : QString::fromLatin1(options).split(',');
 }
 
 mounthold::mounthold(const QString &directory)

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 inline constexpr auto notmounted = "NOT MOUNTED";
 inline constexpr auto notfound = "NOT FOUND";
@@ -21,6 +22,10 @@ QString deviceholding(const QString &directory);
 
 // Where the mount that holds the directory is mounted; empty if there is no such directory.
 QString mounttop(const QString &directory);
+
+// The options of the mount that holds the directory, its own and its file system's, as the kernel words
+// them; none if there is no such directory.
+QStringList mountoptions(const QString &directory);
 
 // Keeps the mount that holds a directory busy, so that it cannot be unmounted in the middle of a run,
 // and tells whether the directory still leads into it.

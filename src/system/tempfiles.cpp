@@ -1,6 +1,7 @@
 #include "system/tempfiles.h"
 
 #include "core/texts.h"
+#include "system/fat.h"
 #include "system/files.h"
 #include "system/process.h"
 
@@ -81,6 +82,8 @@ bool ismadebyus(int folder, const QString &name, const struct stat &parent)
 void clearaway()
 {
     stopexternapps();
+    // The private directories may lie on a drive whose writers are kept out.
+    givebackheldout();
     for (const QString &path : std::as_const(livingdirs))
         removetree(path);
 }

@@ -1,6 +1,7 @@
 #include "support.h"
 
 #include "system/devices.h"
+#include "system/fat.h"
 #include "system/mounts.h"
 
 // The devices are plain files in the sandbox's /dev, with real file systems in them.
@@ -95,6 +96,42 @@ private slots:
         const partitionplace place = locatepartition(QTest::currentDataTag());
         QTEST(place.disk, "disk");
         QTEST(place.number, "number");
+    }
+
+    // Boot sectors with 512-byte sectors: the total in its 16- or 32-bit field, the FAT's size in its
+    // 16- or 32-bit field, then the reserved sectors, the copies of the FAT, the fixed top directory's
+    // entries and the sectors of a cluster.
+    void fatlayoutsareread_data()
+    {
+        QTest::addColumn<QList<quint32>>("counts");
+        QTest::addColumn<qint64>("clusters");
+        QTest::addColumn<bool>("fat32");
+        QTest::newRow("small FAT32, 16-bit total")
+            << QList<quint32>{63488, 0, 0, 489, 32, 2, 0, 1} << 62478LL << true;
+        QTest::newRow("FAT32, 32-bit total")
+            << QList<quint32>{0, 67584, 0, 520, 32, 2, 0, 1} << 66512LL << true;
+        QTest::newRow("FAT16") << QList<quint32>{0, 196608, 192, 0, 4, 2, 512, 4} << 49047LL << false;
+        QTest::newRow("total below the data") << QList<quint32>{100, 0, 0, 489, 32, 2, 0, 1} << 0LL << true;
+        QTest::newRow("no sectors in a cluster")
+            << QList<quint32>{63488, 0, 0, 489, 32, 2, 0, 0} << 0LL << true;
+    }
+
+    void fatlayoutsareread()
+    {
+        QFETCH(QList<quint32>, counts);
+        QByteArray boot(512, '\0');
+        const auto place = [&boot](qsizetype at, qsizetype size, quint32 number) {
+            for (qsizetype byte = 0; byte < size; ++byte)
+                boot[at + byte] = char(number >> (8 * byte));
+        };
+        place(11, 2, 512);
+        const QList<std::pair<qsizetype, qsizetype>> fields{{19, 2}, {32, 4}, {22, 2}, {36, 4},
+                                                            {14, 2}, {16, 1}, {17, 2}, {13, 1}};
+        for (qsizetype field = 0; field < fields.size(); ++field)
+            place(fields[field].first, fields[field].second, counts[field]);
+        const fatlayout layout = readfatlayout(boot);
+        QTEST(layout.clusters, "clusters");
+        QTEST(layout.fat32, "fat32");
     }
 };
 

@@ -95,11 +95,13 @@ tables() {
 }
 
 # Drives that the installers take but the loader cannot start from are refused before anything changes.
+# A FAT32 small enough to keep its size in the boot sector's 16-bit field is one; one just above the limit
+# of clusters is written, and boots.
 unbootable() {
     local row before
     waituntil 60 diskof sectors >/dev/null
     mkfs.vfat -F 32 -S 2048 -s 1 "$(diskof sectors)1" >/dev/null
-    for row in "few:has fewer clusters than the boot loader needs" "sectors:has sectors of 2048 bytes, but the boot loader needs sectors of 512" "bigalloc:uses bigalloc"; do
+    for row in "few:has fewer clusters than the boot loader needs" "tiny:has fewer clusters than the boot loader needs" "sectors:has sectors of 2048 bytes, but the boot loader needs sectors of 512" "bigalloc:uses bigalloc"; do
         plugin "${row%%:*}"
         echo precious >"$drive/keep.txt"
         sync
@@ -110,6 +112,9 @@ unbootable() {
         same "$before" "$(treeof "$drive"; head -c 1M "${device%1}" | md5sum)"
         umount "$drive"
     done
+    plugin enough
+    ends success "targetdrive=$device" method=custom "kernelfile=$kernel" initrdfile=marker.img kernelopts=console=ttyS0
+    umount "$drive"
 }
 
 # labelled: the mlabel that wrote its number to /tmp/labelling runs no longer.
@@ -117,34 +122,63 @@ labelled() {
     [ "$(awk '{ print $3 }' "/proc/$(cat /tmp/labelling)/stat" 2>/dev/null)" != S ]
 }
 
+# mountoptions FOLDER...: the options of the mounts there, the mount's own and its file system's.
+mountoptions() {
+    local folder
+    for folder; do findmnt -n -o OPTIONS -M "$folder"; done
+}
+
 # mlabel writes behind the mount while other writers are kept out, through every mount of the drive. A
-# run that is killed meanwhile, in any way, lets them back in.
+# run that ends meanwhile, by a signal to it, to it and its guard at once as when a session ends, or by
+# its guard's end, lets them back in with every option that the mounts had.
 heldout() {
-    local signal run folder twin=/media/u/twin
+    local row signal run guard folder options status twin=/media/u/twin
     plugin held
+    mount -o remount,nosymfollow,lazytime "$device" "$drive"
     mkdir "$twin"
-    mount "$device" "$twin"
+    mount -o noexec,noatime "$device" "$twin"
+    options=$(mountoptions "$drive" "$twin")
     mv /usr/bin/mlabel /usr/bin/mlabel.real
-    printf '#!/bin/sh\necho $$ >/tmp/labelling\nsleep 60\nexec mlabel.real "$@"\n' | install /dev/fd/0 /usr/bin/mlabel
-    for signal in KILL TERM; do
-        rm -f /tmp/labelling
-        "$BRINVALE_PROGRAM" "targetdrive=$device" isofile=twins.iso autoinstall=yes >/dev/null 2>&1 &
+    # shellcheck disable=SC2016 # the wrapper expands them
+    printf '#!/bin/sh\necho $$ >/tmp/labelling\nuntil [ -e /tmp/go ]; do sleep 0.1; done\nexec mlabel.real "$@"\n' |
+        install /dev/fd/0 /usr/bin/mlabel
+    for row in KILL:program TERM:program TERM:together INT:together HUP:together KILL:guard; do
+        signal=${row%:*}
+        rm -f /tmp/labelling /tmp/go
+        # In a group of its own, with SIGINT not ignored as it is for a job in the background.
+        env --default-signal setsid "$BRINVALE_PROGRAM" "targetdrive=$device" isofile=twins.iso autoinstall=yes \
+            >/tmp/line 2>/tmp/errors &
         run=$!
         waituntil 120 test -s /tmp/labelling || fail "mlabel was not started"
         for folder in "$drive" "$twin"; do
             if touch "$folder/during" 2>/dev/null; then fail "$folder took a write while mlabel ran"; fi
         done
-        kill -$signal $run
-        wait $run || true
+        guard=$(pgrep -P $run -x sh)
+        case ${row#*:} in
+        program) kill -"$signal" $run ;;
+        together) kill -"$signal" -- -$run "$guard" ;;
+        guard) kill -"$signal" "$guard" && touch /tmp/go ;;
+        esac
+        status=0
+        wait $run || status=$?
         # mlabel ends with the program, as everything that it started does.
-        waituntil 5 labelled || fail "mlabel was left running after SIG$signal"
-        waituntil 10 touch "$drive/after$signal" "$twin/twin$signal" ||
-            fail "the drive stayed read-only after SIG$signal"
+        waituntil 5 labelled || fail "mlabel was left running: $row"
+        waituntil 10 touch "$drive/after$signal${row#*:}" "$twin/twin$signal${row#*:}" ||
+            fail "the drive stayed read-only: $row"
+        same "$options" "$(mountoptions "$drive" "$twin")"
+        if [ "$row" = KILL:guard ]; then
+            same "exitstatus:installfailed, 1" "$(cat /tmp/line), $status"
+            errors=/tmp/errors
+            says "A process that this program started to keep $drive/ safe was stopped while the drive was written."
+        fi
+        # Only SIGKILL leaves the staging folder, for the next run to take away.
+        [ "$row" = KILL:program ] || absent "$drive"/brinvale-*
     done
     umount "$twin"
     mv /usr/bin/mlabel.real /usr/bin/mlabel
     ends success "targetdrive=$device" isofile=twins.iso
     same FAR_TOO_LON "$(blkid -p -o value -s LABEL "$device")"
+    same "$(sed -n 1p <<<"$options")" "$(mountoptions "$drive")"
     fatisclean
 }
 
@@ -278,6 +312,9 @@ for start in $firstsector $((firstsector + 95 * 2048)); do
     mkfs.vfat -F 32 -s 1 -h "$start" --offset "$start" halves.disk $((95 * 1024)) >/dev/null 2>&1
 done
 makedrive few vfat 96 -s 8
+# Partitions of 31 and 33 MiB: 62478 and 66512 clusters.
+makedrive tiny vfat 32 -s 1
+makedrive enough vfat 34 -s 1
 makedrive held vfat
 makedrive sectors vfat 160
 makedrive bigalloc ext4 96 -O bigalloc -C 16384
@@ -301,7 +338,7 @@ guest() {
     systemdisk) inguest systemdisk system other ;;
     ejected) inguest ejected ejected ;;
     oneatatime) inguest oneatatime halves another linux ;;
-    unbootable) inguest unbootable few sectors bigalloc ;;
+    unbootable) inguest unbootable few tiny sectors bigalloc enough ;;
     heldout) inguest heldout held ;;
     esac
 }
@@ -310,4 +347,4 @@ sidebyside guest fullfat namesandlabels tables crowded systemdisk ejected oneata
 
 cmp -n 1M gpt.before gpt.disk
 same tenth.disk10 "$(sfdisk -d tenth.disk | awk '/bootable/ { print $1 }')"
-sidebyside boots bare tenth pulled
+sidebyside boots bare tenth pulled enough
