@@ -47,8 +47,9 @@ struct targetinfo {
     QString targetdir;       // receives the boot files; ends in "/"
     QString targetdevice;    // the partition; empty until a run has worked it out
     QString targetdisk;      // the disk around it, or the same device when no table precedes it
-    QString targetdevid;     // "UUID=..." or "LABEL=..."
-    QString targetlabel;     // empty until read, "None" when there is none
+    QString targetdevid;     // "UUID=..." or "LABEL=..." of `filesdevice`
+    QString targetlabel;     // of `filesdevice`: empty until read, "None" when there is none
+    QString filesdevice;     // the partition that receives the image's files: "/"'s, where /boot is apart
     bool labeltried = false; // an image has asked for a label already
     int persistmb = 0;
     // Files of an earlier installation. They go only once there is something to replace them with.

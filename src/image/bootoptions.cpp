@@ -14,11 +14,11 @@ const QRegularExpression labelledroot(R"(root=\S{0,}LABEL=\S{0,})");
 outcome ensurelabel(const toolpaths &tools, targetinfo &target, const QString &wanted)
 {
     if (target.targetlabel.isEmpty())
-        target.targetlabel = readdevlabel(tools, target.targetdevice);
+        target.targetlabel = readdevlabel(tools, target.filesdevice);
     if (target.targetlabel != novalue || wanted.isEmpty() || std::exchange(target.labeltried, true))
         return {};
     const bool ours =
-        target.isusb() && isunlabelled(tools, target.targetdevice) && !onsystemdisk(target.targetdevice);
+        target.isusb() && isunlabelled(tools, target.filesdevice) && !onsystemdisk(target.filesdevice);
     return ours ? setdevlabel(tools, target, wanted) : outcome{};
 }
 
@@ -33,7 +33,7 @@ QString replaceoption(const QString &options, const QRegularExpression &option, 
 
 result<QString> adaptbootoptions(const toolpaths &tools, targetinfo &target, QString options)
 {
-    if (!target.targetdevice.isEmpty()) {
+    if (!target.filesdevice.isEmpty()) {
         outcome labelled;
         if (const QRegularExpressionMatch match = imagelabel.match(options); match.hasMatch())
             labelled = ensurelabel(tools, target, match.captured(1));

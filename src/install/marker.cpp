@@ -2,8 +2,10 @@
 
 #include "core/texts.h"
 #include "system/files.h"
+#include "system/tempfiles.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 
 #include <algorithm>
@@ -34,10 +36,7 @@ QStringList markerplaces()
 
 class systemsettings : public QSettings {
 public:
-    explicit systemsettings(const QString &place = markerplaces().first())
-        : QSettings(place, QSettings::IniFormat)
-    {
-    }
+    explicit systemsettings(const QString &place) : QSettings(place, QSettings::IniFormat) {}
 
     outcome save()
     {
@@ -54,6 +53,28 @@ QStringList markedplaces()
         return !QFile::exists(place) || !systemsettings(place).contains(locationkey);
     });
     return marked;
+}
+
+// Sets the mark in a file of its own. QSettings writes through a link, and what that leads to is not
+// ours, so it works on a draft beside, which holds what a plain file there held before.
+outcome replacesettings(const QString &place)
+{
+    const QFileInfo file(place);
+    const bool plain = file.isFile() && !file.isSymLink();
+    const auto before = plain ? readfile(place) : result(QByteArray());
+    if (!before)
+        return before;
+    const QString draft = randtmpname(folderof(place), "conf");
+    outcome done = before.value.isEmpty() ? outcome{} : replacefile(draft, before.value);
+    if (done) {
+        systemsettings settings(draft);
+        settings.setValue(locationkey, "/");
+        done = settings.save() ? outcome{} : cannotwrite(place, {});
+    }
+    const auto marked = done ? readfile(draft) : result<QByteArray>(done);
+    if (const outcome removed = removepath(draft); !removed)
+        return removed;
+    return marked ? replacefile(place, marked.value, plain ? modeof(place) : std::nullopt) : outcome(marked);
 }
 
 bool holdsbootfiles()
@@ -77,20 +98,15 @@ bool markerexists()
 
 outcome writemarker()
 {
-    systemsettings settings;
-    settings.setValue(locationkey, "/");
-    if (auto done = settings.save(); !done)
+    if (auto done = replacesettings(markerplaces().first()); !done)
         return done;
     return pathexists(systemboot + filelistname) ? outcome{} : replacefile(systemboot + filelistname, {});
 }
 
 outcome clearmarker()
 {
+    // Only the name goes: a link's target stays as it is.
     for (const QString &place : markedplaces()) {
-        systemsettings settings(place);
-        settings.clear();
-        if (auto done = settings.save(); !done)
-            return done;
         if (auto done = removepath(place); !done)
             return done;
     }

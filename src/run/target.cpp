@@ -36,7 +36,9 @@ outcome workouttarget(const toolpaths &tools, const userchoices &choices, target
             return failure(uitext::tr("%1 not mounted").arg(target.targetdevice));
         target.targetmount = mountpoint + '/';
     }
-    target.targetdevid = getdevid(tools, target.targetdevice);
+    // The live system looks for its files where they go; GRUB alone starts it from /boot's partition.
+    target.filesdevice = target.isharddisk() ? deviceofmount("/") : target.targetdevice;
+    target.targetdevid = getdevid(tools, target.filesdevice);
     const partitionplace place = locatepartition(target.targetdevice);
     target.targetdisk = place.atsectorzero ? target.targetdevice : place.disk;
     target.targetdir = target.targetmount + installsubdir;

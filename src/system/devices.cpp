@@ -197,7 +197,7 @@ outcome setdevlabel(const toolpaths &tools, targetinfo &target, const QString &l
     // e2label shortens a long label by itself; mlabel would refuse it. It also stores a label twice,
     // only once in capitals, and fsck objects if the two differ.
     constexpr qsizetype longestonfat = 11;
-    const QString &device = target.targetdevice;
+    const QString &device = target.filesdevice;
     const bool ext = holdsext(tools, device);
     processresult labelled;
     if (ext) {

@@ -27,8 +27,8 @@ bool isunlabelled(const toolpaths &tools, const QString &device);
 // "UUID=...", or "LABEL=..." for a device without a UUID.
 QString getdevid(const toolpaths &tools, const QString &device);
 
-// Labels the target partition. The label tools shorten and refuse labels, so `targetlabel` and a
-// "LABEL=" `targetdevid` take what the partition carries afterwards. Fails if that is none.
+// Labels `filesdevice`. The label tools shorten and refuse labels, so `targetlabel` and a "LABEL="
+// `targetdevid` take what the partition carries afterwards. Fails if that is none.
 outcome setdevlabel(const toolpaths &tools, targetinfo &target, const QString &label);
 
 struct partitionplace {

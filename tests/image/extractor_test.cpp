@@ -52,6 +52,7 @@ private slots:
         ui = {};
         flags = {};
         target = {usbdrivetype(), drive, drive, "/dev/sdb1", "/dev/sdb", "UUID=1"};
+        target.filesdevice = target.targetdevice;
         entry = {"kernel", "", "/brvkern", "", "initrd", "/brvinit", "", "initrd="};
         found = {};
         put("tree/casper/vmlinuz", QByteArray(700000, 'k'));

@@ -287,7 +287,8 @@ private slots:
         targetinfo target{.targettype = usbdrivetype(),
                           .targetmount = mountdrive(enterfreshdir() + "drive", "1M"),
                           .targetdevice = device,
-                          .targetdevid = getdevid(tools, device)};
+                          .targetdevid = getdevid(tools, device),
+                          .filesdevice = device};
         QTEST(adaptbootoptions(tools, target, options).value, "adapted");
         QTEST(readdevlabel(tools, device), "label");
     }

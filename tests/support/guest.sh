@@ -114,8 +114,9 @@ fatisclean() {
 }
 
 # boot NAME [SECONDS]: starts a machine from that disk alone, until it prints the marker to NAME.serial
-# (status 0), ends by itself (2: it powered off, restarted or broke down) or runs out of time (1). Unless
-# it printed the marker, NAME.screen then holds the text on its screen. Sets $ranfor to its seconds.
+# (status 0), ends by itself (2: it powered off or restarted), its kernel panics (3) or it runs out of
+# time (1). Unless it printed the marker, NAME.screen then holds the text on its screen. Sets $ranfor to
+# its seconds.
 boot() {
     local status=0 machine
     attach "$1"

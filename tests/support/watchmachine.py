@@ -1,8 +1,9 @@
 """watchmachine.py NAME SECONDS PID PATTERN: watches the QEMU machine PID, started with -no-shutdown, a
 serial port written to NAME.serial and QMP at NAME.qmp.
 
-It ends as soon as the serial port shows the pattern (status 0), the machine has ended by itself (2) or
-the seconds have run out (1), and prints how many seconds the machine ran. Unless the pattern was seen,
+It ends as soon as the serial port shows the pattern (status 0), the machine has ended by itself (2), its
+kernel has panicked on the serial port or the screen (3) or the seconds have run out (1), and prints how
+many seconds the machine ran. Unless the pattern was seen,
 NAME.screen then holds the text on the machine's screen, empty when it could not be read. Then it ends the
 machine, so that its emulator has nothing to say about a signal.
 """
@@ -18,6 +19,9 @@ started = time.monotonic()
 # A machine that has stopped without going away: -no-shutdown keeps it so, with its memory.
 ENDED = {"shutdown", "guest-panicked", "internal-error", "io-error"}
 TEXTSCREEN, TEXTBYTES = 0xB8000, 80 * 25 * 2
+# A kernel that panics stops where it is, so the machine runs on and would only end at the time limit.
+PANIC = "Kernel panic"
+SCREENEVERY = 1.0
 
 
 def running():
@@ -29,12 +33,16 @@ def running():
         return False
 
 
-def shown():
+def serialshows(wanted):
     try:
         with open(name + ".serial", "rb") as serial:
-            return re.search(pattern.encode(), serial.read()) is not None
+            return re.search(wanted.encode(), serial.read()) is not None
     except OSError:
         return False
+
+
+def shown():
+    return serialshows(pattern)
 
 
 class monitor:
@@ -92,6 +100,7 @@ def screen(machine):
 
 machine = None
 status = 1
+lookedat = started
 while time.monotonic() - started < seconds:
     if shown():
         status = 0
@@ -102,6 +111,14 @@ while time.monotonic() - started < seconds:
         # It may have shown the pattern just before it ended.
         status = 0 if shown() else 2
         break
+    if serialshows(PANIC):
+        status = 3
+        break
+    if time.monotonic() - lookedat >= SCREENEVERY:
+        lookedat = time.monotonic()
+        if PANIC in screen(machine):
+            status = 3
+            break
     time.sleep(0.2)
 if status != 0:
     with open(name + ".screen", "w", encoding="utf-8") as out:

@@ -9,7 +9,7 @@ put live/isolinux/text.cfg <<'CFG'
 label live
   menu label It's "$HOME"; { halt } \
   kernel /casper/vmlinuz
-  append initrd=/casper/initrd.img console=ttyS0 quiet a=$b;halt c={d} e="f g" h=i&j|k<l>
+  append initrd=/casper/initrd.img console=ttyS0 root=live:CDLABEL=DEMO archisolabel=DEMO quiet a=$b;halt c={d} e="f g" h=i&j|k<l>
 label dashed
   menu label --users=nobody
   kernel /casper/vmlinuz
@@ -19,6 +19,7 @@ makeiso live
 makefloppy floppy.img
 
 # makesystem NAME BOOTFOLDER DEFAULTENTRY: a disk with GRUB 2 in its first partition, and a second one.
+uuid=5e55e55e-0000-4000-8000-00000000000
 makesystem() {
     put "$1.d/$2/grub/grub.cfg" <<CFG
 set default=$3
@@ -31,8 +32,8 @@ CFG
     put "$1.d/$2/initrd.img" <<<"the system's initrd"
     truncate -s 130M "$1.disk"
     printf '%s\n' "start=$firstsector, size=64MiB" size=64MiB | sfdisk -q "$1.disk"
-    mkfs.ext4 -q -d "$1.d" -E offset=$((1 << 20)) "$1.disk" 64M
-    mkfs.ext4 -qF -E offset=$((65 << 20)) "$1.disk" 64M >/dev/null
+    mkfs.ext4 -q -d "$1.d" -L FIRST -U "${uuid}1" -E offset=$((1 << 20)) "$1.disk" 64M
+    mkfs.ext4 -qF -L SECOND -U "${uuid}2" -E offset=$((65 << 20)) "$1.disk" 64M >/dev/null
     grub-mkimage -O i386-pc -o core.img -p "(hd0,1)/$2/grub" biosdisk part_msdos ext2 normal linux linux16 halt
     dd if=/usr/lib/grub/i386-pc/boot.img of="$1.disk" bs=440 count=1 conv=notrunc status=none
     dd if=core.img of="$1.disk" bs=512 seek=1 conv=notrunc status=none
@@ -85,10 +86,11 @@ sidebyside installandboot joined separate floppy
 grub-script-check joined.cfg
 holds separate.cfg $'\tset root=(hd0,1)'
 holds separate.cfg $'\tlinux  /brvkern console=ttyS0'
-holds separate.serial "BOOT_IMAGE=(hd0,2)/casper/vmlinuz console=ttyS0"
+# The live system finds its files on "/", whichever partition GRUB starts the kernel from.
+holds separate.serial "BOOT_IMAGE=(hd0,2)/casper/vmlinuz console=ttyS0 root=live:UUID=${uuid}2 archisolabel=SECOND"
 # GRUB itself moves the quotes of a value with blanks around the whole word; the kernel reads both alike.
 # shellcheck disable=SC2016
-holds joined.serial 'BOOT_IMAGE=/boot/brvkern console=ttyS0 quiet a=$b;halt c={d} "e=f g" h=i&j|k<l> END'
+holds joined.serial 'BOOT_IMAGE=/boot/brvkern console=ttyS0 root=live:UUID='"${uuid}1"' archisolabel=FIRST quiet a=$b;halt c={d} "e=f g" h=i&j|k<l> END'
 # Under GRUB 2, memdisk starts the floppy only when loaded with the 16-bit commands.
 holds floppy.cfg $'\tlinux16 '
 holds floppy.cfg $'\tinitrd16 '

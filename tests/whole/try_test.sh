@@ -4,11 +4,13 @@
 . "$(dirname "$0")/../support/common.sh"
 
 makemarker
-# trywith NAME: as scripts/try does, boots a live CD whose system runs standard input as its init script.
-# Its output goes to NAME.out, its status to NAME.status.
+# trywith NAME [CONSOLE]: as scripts/try does, boots a live CD whose system runs standard input as its init
+# script, with the kernel's console on the serial port or the one given. Its output goes to NAME.out, its
+# status to NAME.status.
 trywith() {
     packinitrd "$1.d" "$1.img"
     livetree "$1"
+    sed -i "s/console=ttyS0/${2:-console=ttyS0}/" "$1/isolinux/text.cfg"
     put "$1/casper/initrd.img" <"$1.img"
     makeiso "$1"
     local status=0
@@ -25,9 +27,13 @@ trywith waits <<'INIT'
 echo "Up and waiting for a login."
 sleep 1000
 INIT
+# An init that ends makes the kernel panic, which it tells on its console only.
+for console in console=ttyS0 console=tty0; do
+    trywith "panics on $console" "$console" <<<'echo "Giving up."' &
+done
 wait
-cat "powers off.out" waits.out
-if grep -q Traceback "powers off.out" waits.out; then fail "a traceback"; fi
+cat ./*.out
+if grep -q Traceback ./*.out; then fail "a traceback"; fi
 
 same 2 "$(cat "powers off.status")"
 holds "powers off.out" "the machine ended by itself: it powered off, restarted or broke down."
@@ -40,3 +46,14 @@ holds "powers off.out" "Shutting down at once."
 same 0 "$(cat waits.status)"
 holds waits.out "After 45 seconds the machine is still running."
 holds waits.out "Up and waiting for a login."
+
+for console in ttyS0 tty0; do
+    out="panics on console=$console.out"
+    same 2 "$(cat "panics on console=$console.status")"
+    holds "$out" "the machine broke down: its kernel panicked."
+    seconds=$(sed -n 's/^After \([0-9]*\) seconds the machine broke down.*/\1/p' "$out")
+    [ "$seconds" -lt 45 ] || fail "it waited $seconds seconds"
+    holds "$out" "Kernel panic"
+done
+holds "panics on console=ttyS0.out" "Its serial port says:"
+holds "panics on console=tty0.out" "Its serial port says nothing."

@@ -95,6 +95,25 @@ printf '%s\n' "[General]" "Location=/" >/etc/xdg/Brinvale.conf
 answer Return "Uninstallation Complete"
 same "$before" "$(machine)"
 
+# The mark is a file of its own: a link in its place is replaced, and one that marks an installation is
+# removed, while what they lead to stays as it was.
+cp /etc/passwd accounts
+mkdir folder
+for leadsto in accounts nowhere folder; do
+    ln -s "$PWD/$leadsto" /etc/xdg/Brinvale.conf
+    ends success installtype=hdd isofile=live.iso
+    if [ -L /etc/xdg/Brinvale.conf ] || [ ! -f /etc/xdg/Brinvale.conf ]; then fail "the mark is a link"; fi
+    { cat /etc/xdg/Brinvale.conf && echo "Other=kept"; } >marked
+    marked=$(treeof marked)
+    ln -sf "$PWD/marked" /etc/xdg/Brinvale.conf
+    answer Return "Uninstallation Complete"
+    same "$before" "$(machine)"
+    same "$marked" "$(treeof marked)"
+done
+cmp /etc/passwd accounts
+absent nowhere
+test -d folder
+
 # Its backups had GRUB's usual names.
 menus=$(treeof /boot/grub/menu.lst /boot/efi)
 ends success installtype=hdd isofile=live.iso
@@ -194,6 +213,32 @@ mount --move /away /boot
 answer Return "Uninstallation Complete"
 umount /boot
 rmdir /away
+same "$before" "$(machine)"
+
+# With /boot apart, GRUB starts the kernel from there, and the live system finds its files on "/" by
+# that one's UUID and label.
+livetree apart
+sed -i 's/root=live:CDLABEL=DEMO/& archisolabel=DEMO/' apart/isolinux/text.cfg
+makeiso apart
+mkfs.ext4 -qF -L BOOTPART boot.fs 4M
+mkfs.ext4 -qF -L SYSTEM -U 5e55e55e-0000-4000-8000-000000000002 system.fs 4M
+cp boot.fs /dev/sda1
+cp system.fs /dev/sda2
+mkdir /away
+mount -t tmpfs /dev/sda1 /away
+cp -a /boot/. /away
+mount --move /away /boot
+ends success installtype=hdd isofile=apart.iso
+for menu in /boot/grub/{grub.cfg,menu.lst}; do
+    holds "$menu" "root=live:UUID=5e55e55e-0000-4000-8000-000000000002 archisolabel=SYSTEM"
+done
+holds /boot/grub/grub.cfg $'\tset root=(hd0,1)'
+holds /boot/grub/menu.lst $'\nroot (hd0,0)\n'
+answer Return "Uninstallation Complete"
+umount /boot
+rmdir /away
+: >/dev/sda1
+: >/dev/sda2
 same "$before" "$(machine)"
 
 # A /boot too small for the kernel: the run fails, and the system's menu is left as it was.
