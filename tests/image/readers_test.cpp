@@ -92,7 +92,7 @@ private slots:
             << "a=\"x; y\" w";
         QTest::newRow("GRUB 2 commands after a keyword")
             << "== grub.cfg\nmenuentry A {\nif [ -e /x ]; then linux /k a; fi\nif true; then\ninitrd /i\n"
-               "else initrd /j; fi\n}"
+               "else initrd /j; fi\n}\n== x\n"
             << "A|/k|/i|a"
             << "a";
         QTest::newRow("GRUB legacy")
