@@ -40,7 +40,7 @@ truth truthof(bool value)
 struct field {
     QString text;
     bool known = true;
-    QString pattern; // of a file name, where the text has wildcards outside quotes
+    QString pattern; // for each step of a path, where the text has wildcards outside quotes
     bool wild = false;
 };
 
@@ -732,16 +732,13 @@ private:
         const auto append = [&](QStringView text, bool quoted, bool known = true) {
             part.text += text;
             part.known &= known;
-            if (quoted) {
-                part.pattern += QRegularExpression::escape(text.toString());
-            } else {
-                for (const QChar character : text) {
-                    part.wild |= character == '*' || character == '?';
-                    part.pattern += character == '*'   ? QString("[^/]*")
-                                    : character == '?' ? QString("[^/]")
-                                    : character == '/' ? QString("/")
-                                                       : QRegularExpression::escape(QString(character));
-                }
+            for (const QChar character : text) {
+                const bool wildcard = !quoted && (character == '*' || character == '?');
+                part.wild |= wildcard;
+                part.pattern += !wildcard          ? character == '/' ? QString("/")
+                                                                      : QRegularExpression::escape(QString(character))
+                                         : character == '*' ? QString(".*")
+                                                   : QString(".");
             }
             begun = true;
         };
