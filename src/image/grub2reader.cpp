@@ -40,7 +40,7 @@ truth truthof(bool value)
 struct field {
     QString text;
     bool known = true;
-    QString pattern; // for each step of a path, where the text has wildcards outside quotes
+    QString pattern; // of the path, where the text has wildcards outside quotes
     bool wild = false;
 };
 
@@ -97,20 +97,13 @@ public:
         const qsizetype cut = word.pattern.indexOf('/');
         if (!path || path->isEmpty() || cut < 0)
             return {};
-        QList<QRegularExpression> steps;
-        for (const QString &step : word.pattern.mid(cut + 1).split('/', Qt::SkipEmptyParts))
-            steps << QRegularExpression(QRegularExpression::anchoredPattern(step));
-        const qsizetype skipped = context.topdir.isEmpty() ? 0 : 1;
+        const QString top = context.topdir.isEmpty() ? QString() : context.topdir + '/';
+        const QRegularExpression named('^' + QRegularExpression::escape(top) + word.pattern.mid(cut + 1) +
+                                       "(?=/|$)");
         QSet<QString> found;
         for (const archivemember &member : members()) {
-            const QStringList parts = member.path.split('/').mid(skipped);
-            if (parts.size() < steps.size())
-                continue;
-            bool matches = true;
-            for (qsizetype i = 0; i < steps.size() && matches; ++i)
-                matches = steps[i].match(parts[i]).hasMatch();
-            if (matches)
-                found.insert('/' + parts.first(steps.size()).join('/'));
+            if (const QRegularExpressionMatch match = named.match(member.path); match.hasMatch())
+                found.insert('/' + match.captured().mid(top.size()));
         }
         QStringList names(found.begin(), found.end());
         std::ranges::sort(names, [](const QString &one, const QString &other) {
@@ -737,8 +730,8 @@ private:
                 part.wild |= wildcard;
                 part.pattern += !wildcard          ? character == '/' ? QString("/")
                                                                       : QRegularExpression::escape(QString(character))
-                                         : character == '*' ? QString(".*")
-                                                   : QString(".");
+                                         : character == '*' ? QString("[^/]*")
+                                                   : QString("[^/]");
             }
             begun = true;
         };

@@ -209,8 +209,11 @@ private:
             command.words.push_back(word);
             advance();
         }
-        if (!affordable(command))
-            command = {};
+        if (!affordable(command)) { // and so does its block
+            if (kind == token::open)
+                block({}, depth);
+            return {};
+        }
         if (kind != token::open)
             return command;
         // "name() {" and "name () {" define a function, as in a shell.
