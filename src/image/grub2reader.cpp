@@ -278,7 +278,11 @@ public:
         state.variables.insert("grub_cpu", {{}, false});
         state.variables.insert("cmdpath", {{}, false});
         // Unless the menus set it, GRUB's prefix is the folder in which it found the first of them.
-        ownprefix = ('/' + folderof(menu.topmenu())).chopped(1);
+        // The image's top directory, which the drive does not keep, is no folder of GRUB's.
+        const QString top = context.topdir + '/';
+        const QString folder = folderof(menu.topmenu());
+        ownprefix =
+            ('/' + (top.size() > 1 && folder.startsWith(top) ? folder.mid(top.size()) : folder)).chopped(1);
         if (!menu.topmenu().isEmpty() && !context.grubvars.contains("prefix"))
             state.variables.insert("prefix", {ownprefix, true});
     }
