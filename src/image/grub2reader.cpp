@@ -46,6 +46,9 @@ struct field {
 
 using fieldlist = QList<field>;
 
+// "$name", "${name}", "$1" or "${1}", and "$#", "$?", "$@" and "$*": the name is the first group.
+const QString referencepattern = R"(\$(?|\{([A-Za-z_]\w*|\d+|[?#@*])\}|([A-Za-z_]\w*|\d+|[?#@*])))";
+
 QStringList textsof(const fieldlist &fields)
 {
     QStringList texts;
@@ -53,6 +56,60 @@ QStringList textsof(const fieldlist &fields)
         texts << each.text;
     return texts;
 }
+
+// Puts together the fields of one word, piece by piece.
+class fieldmaker {
+public:
+    void append(QStringView text, bool quoted, bool known = true)
+    {
+        part.text += text;
+        part.known &= known;
+        for (const QChar character : text) {
+            const bool wildcard = !quoted && (character == '*' || character == '?');
+            part.wild |= wildcard;
+            if (wildcard)
+                part.pattern += character == '*' ? "[^/]*" : "[^/]";
+            else
+                part.pattern +=
+                    character == '/' ? QString("/") : QRegularExpression::escape(QString(character));
+        }
+        begun = true;
+    }
+
+    // A quote begins the field, even one around nothing.
+    void begin() { begun = true; }
+
+    // An unquoted value parts into fields at its blanks; one that cannot be known still stands for one.
+    void split(const QString &value, bool known)
+    {
+        static const QRegularExpression blanks(R"([ \t\n]+)");
+        const QStringList pieces = value.split(blanks);
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            if (i > 0 && begun) {
+                fields << std::exchange(part, {});
+                begun = false;
+            }
+            if (!pieces[i].isEmpty())
+                append(pieces[i], false, known);
+        }
+        if (!known)
+            append({}, false, false);
+    }
+
+    qsizetype length() const { return part.text.size(); }
+
+    fieldlist finished()
+    {
+        if (begun)
+            fields << part;
+        return fields;
+    }
+
+private:
+    fieldlist fields;
+    field part;
+    bool begun = false;
+};
 
 // Paths in the menu against the image's own files, as GRUB finds them on the medium it started from.
 class imagefiles {
@@ -288,7 +345,7 @@ public:
     }
 
     // Hands the variables on to the menus read later.
-    ~interpreter()
+    void handon()
     {
         QHash<QString, QString> values;
         for (auto each = state.variables.cbegin(); each != state.variables.cend(); ++each) {
@@ -299,26 +356,25 @@ public:
         context.grubvars = values;
     }
 
-    interpreter(const interpreter &) = delete;
-    interpreter &operator=(const interpreter &) = delete;
-
     // A menu that this one includes runs in the same state, with the builder that reads its entries.
     void run(const QString &text, entrybuilder &into)
     {
         auto file = std::make_shared<script>(script{text, {}});
         file->commands = parsegrubscript(file->text, context.budget);
         entrybuilder *const outer = std::exchange(menu, &into);
-        std::shared_ptr<const script> before = std::exchange(current, file);
-        scope saved;
-        if (std::exchange(newcontext, false)) { // "configfile" sees only exported variables
+        const std::shared_ptr<const script> before = std::exchange(current, file);
+        const bool fresh = std::exchange(newcontext, false);
+        std::optional<scope> saved;
+        if (fresh) { // "configfile" sees only exported variables, and what it sets stays in it
             saved = state;
             keepexported();
         }
         runblock(file->commands);
-        if (!saved.exported.isEmpty()) {
-            saved.functions = state.functions;
-            state = saved;
+        if (saved) {
+            saved->functions = state.functions;
+            state = *saved;
         }
+        newcontext = fresh;
         current = before;
         menu = outer;
     }
@@ -386,10 +442,10 @@ private:
     // every later one until a test that holds. What those set is unknown after them.
     truth branches(const grubcommand &command)
     {
-        const qsizetype tests = command.blocks.size() / 2;
+        const size_t tests = command.blocks.size() / 2;
         bool taken = false;
         bool guessed = false;
-        for (qsizetype branch = 0; branch < tests && !taken && !stopped; ++branch) {
+        for (size_t branch = 0; branch < tests && !taken && !stopped; ++branch) {
             doubt += guessed;
             const truth test = runblock(command.blocks[2 * branch]);
             doubt -= guessed;
@@ -614,7 +670,7 @@ private:
         if (fields.size() < 2 || fields[1].text.isEmpty())
             return;
         menu->kernel(fields[1].text);
-        const QString options = rendered({words.begin() + std::min<qsizetype>(2, words.size()), words.end()});
+        const QString options = rendered({std::ranges::next(words.begin(), 2, words.end()), words.end()});
         if (!options.trimmed().isEmpty())
             menu->options(QString(options).remove(unwanted));
     }
@@ -693,8 +749,7 @@ private:
     // A "$" reference at the place, and its name; nothing when there is none.
     static QString reference(QStringView word, qsizetype at, qsizetype &length)
     {
-        static const QRegularExpression name(
-            R"(^\$(?|\{([A-Za-z_]\w*|\d+|[?#@*])\}|([A-Za-z_]\w*|\d+|[?#@*])))");
+        static const QRegularExpression name("^" + referencepattern);
         const QRegularExpressionMatch match = name.match(word.sliced(at).toString());
         length = match.capturedLength();
         return match.captured(1);
@@ -723,78 +778,54 @@ private:
 
     fieldlist expandword(QStringView word)
     {
-        fieldlist fields;
-        field part;
-        bool begun = false;
-        const auto append = [&](QStringView text, bool quoted, bool known = true) {
-            part.text += text;
-            part.known &= known;
-            for (const QChar character : text) {
-                const bool wildcard = !quoted && (character == '*' || character == '?');
-                part.wild |= wildcard;
-                part.pattern += !wildcard          ? character == '/' ? QString("/")
-                                                                      : QRegularExpression::escape(QString(character))
-                                         : character == '*' ? QString("[^/]*")
-                                                   : QString("[^/]");
-            }
-            begun = true;
-        };
-        qsizetype at = 0;
+        fieldmaker made;
         QChar quote;
+        qsizetype at = 0;
         while (at < word.size()) {
             const QChar here = word[at];
             qsizetype length = 0;
             if (here == '\\' && at + 1 < word.size()) {
-                const QChar next = word[at + 1];
-                const bool escapes = quote.isNull() || (quote == '"' && QString("\\\"$").contains(next));
-                if (next == '\n' || next == '\r')
-                    at += next == '\r' ? 3 : 2;
-                else if (quote == '\'')
-                    append(word.sliced(at++, 1), true);
-                else {
-                    if (!escapes)
-                        append(word.sliced(at, 1), true);
-                    append(word.sliced(at + 1, 1), true);
-                    at += 2;
-                }
-            } else if (here == '\'' && quote != '"') {
+                at += escaped(word.sliced(at), quote, made);
+            } else if ((here == '\'' || here == '"') && (quote.isNull() || quote == here)) {
                 quote = quote.isNull() ? here : QChar();
-                begun = true;
+                made.begin();
                 ++at;
-            } else if (here == '"' && quote != '\'') {
-                quote = quote.isNull() ? here : QChar();
-                begun = true;
-                ++at;
-            } else if (here == '$' && quote != '\'' && !reference(word, at, length).isEmpty()) {
-                const variable value = valueof(reference(word, at, length));
+            } else if (const QString name =
+                           here == '$' && quote != '\'' ? reference(word, at, length) : QString();
+                       !name.isEmpty()) {
+                const variable value = valueof(name);
                 at += length;
-                if (!quote.isNull()) {
-                    append(value.value, true, value.known);
-                    continue;
-                }
-                // Unquoted, the value parts into words at its blanks.
-                const QStringList pieces = value.value.split(QRegularExpression(R"([ \t\n]+)"));
-                for (qsizetype i = 0; i < pieces.size(); ++i) {
-                    if (i > 0 && begun) {
-                        fields << std::exchange(part, {});
-                        begun = false;
-                    }
-                    if (!pieces[i].isEmpty())
-                        append(pieces[i], false, value.known);
-                }
-                if (!value.known) // a word, though its value cannot be known here
-                    append({}, false, false);
+                if (quote.isNull())
+                    made.split(value.value, value.known);
+                else
+                    made.append(value.value, true, value.known);
             } else {
-                append(word.sliced(at++, 1), !quote.isNull());
+                made.append(word.sliced(at++, 1), !quote.isNull());
             }
-            if (part.text.size() > longestline) {
-                stopped = !context.budget.allowstext(part.text.size());
+            if (made.length() > longestline) {
+                stopped = !context.budget.allowstext(made.length());
                 return {};
             }
         }
-        if (begun)
-            fields << part;
-        return fields;
+        return made.finished();
+    }
+
+    // A backslash and what follows it, and how many characters they take. Outside quotes it escapes
+    // anything, in double quotes only what they would take otherwise, and in single ones nothing; before a
+    // line's end, it lets the line go on.
+    static qsizetype escaped(QStringView text, QChar quote, fieldmaker &made)
+    {
+        const QChar next = text[1];
+        if (next == '\n' || next == '\r')
+            return next == '\r' ? 3 : 2;
+        if (quote == '\'') {
+            made.append(text.first(1), true);
+            return 1;
+        }
+        if (!quote.isNull() && !QString("\\\"$").contains(next))
+            made.append(text.first(1), true);
+        made.append(text.sliced(1, 1), true);
+        return 2;
     }
 
     // The words as written, with the values in place and their quotes kept: kernel options, which
@@ -827,8 +858,7 @@ private:
     // What is escaped or in single quotes stays, unless those quotes stand between double ones.
     QString substituted(const QString &word)
     {
-        static const QRegularExpression piece(
-            R"re(\\\r?\n|\\.|["']|\$(?|\{([A-Za-z_]\w*|\d+|[?#@*])\}|([A-Za-z_]\w*|\d+|[?#@*])))re");
+        static const QRegularExpression piece(R"(\\\r?\n|\\.|["']|)" + referencepattern);
         QString filled;
         QChar quote;
         qsizetype copied = 0;
@@ -877,6 +907,7 @@ void readlines(const QString &text, entrybuilder &menu)
     interpreter script(menu);
     running = &script;
     script.run(text, menu);
+    script.handon();
     running = nullptr;
 }
 
