@@ -36,6 +36,9 @@ public:
         return token::word;
     }
 
+    qsizetype position() const { return at; }
+    void rewind(qsizetype to) { at = to; }
+
 private:
     bool continuation(qsizetype from) const
     {
@@ -214,10 +217,11 @@ private:
                 block({}, depth);
             return {};
         }
-        if (kind != token::open)
+        const bool function = command.words.size() <= 2 && raw(command.words.back()).endsWith(u"()");
+        if (kind != token::open && !((function || isentry(command)) && bracefollows()))
             return command;
         // "name() {" and "name () {" define a function, as in a shell.
-        if (command.words.size() <= 2 && raw(command.words.back()).endsWith(u"()")) {
+        if (function) {
             command.what = grubcommand::kind::function;
             grubword &name = command.words.front();
             if (raw(name).endsWith(u"()"))
@@ -227,6 +231,24 @@ private:
             command.what = grubcommand::kind::entry; // or a block that GRUB would refuse, read all the same
         }
         return block(std::move(command), depth);
+    }
+
+    bool isentry(const grubcommand &command) const
+    {
+        static const QStringList keywords{"menuentry", "hiddenentry", "submenu"};
+        return keywords.contains(raw(command.words.front()).toString(), Qt::CaseInsensitive);
+    }
+
+    // Whether a block's brace stands on one of the next lines; if not, nothing is taken.
+    bool bracefollows()
+    {
+        const qsizetype before = lex.position();
+        skipends();
+        if (kind == token::open)
+            return true;
+        lex.rewind(before);
+        kind = token::end;
+        return false;
     }
 
     grubcommand block(grubcommand command, int depth)
@@ -309,7 +331,7 @@ private:
 
 bool isgrubblank(QChar character)
 {
-    return character == ' ' || character == '\t' || character == '\r';
+    return character == ' ' || character == '\t' || character == '\r' || character == QChar::ByteOrderMark;
 }
 
 grubblock parsegrubscript(const QString &text, readbudget &budget)
