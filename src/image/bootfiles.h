@@ -35,6 +35,7 @@ public:
     QStringList namesakes(const QString &path) const;
     // The member, or the one that it is a link to. Nothing for an empty file or a link that leads nowhere.
     archivemember dataof(QString path) const;
+    const archivefiles &members() const { return files; }
 
 private:
     archivefiles files;

@@ -1,59 +1,17 @@
+#include "image/grubscript.h"
 #include "image/readers.h"
 
 #include "system/files.h"
 
+#include <QDir>
+#include <QSet>
+
+#include <memory>
+
 namespace {
 
-constexpr bool quoting = true;
-
-// Puts in the variables of `values`; one that is not there gives `unset`. A line that outgrows the bounds
-// reads as blank.
-QString substitute(const QString &line, const QHash<QString, QString> &values, readbudget &budget,
-                   const QString &unset = {})
-{
-    // What is escaped or in single quotes stays, unless those quotes stand between double ones.
-    static const QRegularExpression piece(R"re(\\.|["']|\$(?|\{(\w+)\}|([A-Za-z_]\w*)))re");
-    if (!line.contains('$'))
-        return line;
-    QString filled;
-    QString quote;
-    qsizetype copied = 0;
-    for (const QRegularExpressionMatch &match : piece.globalMatch(line)) {
-        if (match.hasCaptured(1) && quote != "'") {
-            const QString value = values.value(match.captured(1), unset);
-            if (filled.size() + value.size() > longestline || !budget.allowstext(value.size()))
-                return {};
-            filled += line.mid(copied, match.capturedStart() - copied) + value;
-            copied = match.capturedEnd();
-        } else if (match.captured() == quote) {
-            quote.clear();
-        } else if (match.capturedLength() == 1 && quote.isEmpty()) {
-            quote = match.captured();
-        }
-    }
-    filled = (filled + line.mid(copied)).trimmed();
-    return filled.size() <= longestline && budget.allowsline(filled.size()) ? filled : QString();
-}
-
-// The words of a command as GRUB parts them, without their quotes.
-QStringList wordsof(const QString &text)
-{
-    static const QRegularExpression piece(R"re('([^']*+)'|\$?"((?:\\.|[^"\\])*+)"|\\(.)|([\s;{]++)|.)re");
-    static const QRegularExpression escaped(R"re(\\([\\"$]))re");
-    QStringList words{QString()};
-    for (const QRegularExpressionMatch &match : piece.globalMatch(text)) {
-        if (match.hasCaptured(4))
-            words << QString();
-        else if (match.hasCaptured(2))
-            words.last() += match.captured(2).replace(escaped, "\\1");
-        else
-            words.last() += match.captured(match.lastCapturedIndex());
-    }
-    return words;
-}
-
-// A test as GRUB on a PC finds it, in three values: there `grub_platform` is "pc", a variable that the menu
-// has surely set holds that value, and nothing else can be known before the start.
+// What a test finds as GRUB runs the menu on a PC: what depends on the machine, a key or a search stays
+// unknown, and so does what follows from it.
 enum class truth { no, yes, unknown };
 
 truth negated(truth value)
@@ -73,16 +31,179 @@ truth either(truth one, truth other)
     return negated(both(negated(one), negated(other)));
 }
 
-// Stands in a test's word for a variable whose value cannot be known; no line holds it.
-const QChar unknownvalue = QChar::Null;
+truth truthof(bool value)
+{
+    return value ? truth::yes : truth::no;
+}
 
-// The arguments of a "[" or "test" command, with the variables in place, as far as they can be known.
+// One argument of a command after expansion and word splitting. It is unknown where a value in it is.
+struct field {
+    QString text;
+    bool known = true;
+    QString pattern; // of the path, where the text has wildcards outside quotes
+    bool wild = false;
+};
+
+using fieldlist = QList<field>;
+
+// "$name", "${name}", "$1" or "${1}", and "$#", "$?", "$@" and "$*": the name is the first group.
+const QString referencepattern = R"(\$(?|\{([A-Za-z_]\w*|\d+|[?#@*])\}|([A-Za-z_]\w*|\d+|[?#@*])))";
+
+QStringList textsof(const fieldlist &fields)
+{
+    QStringList texts;
+    for (const field &each : fields)
+        texts << each.text;
+    return texts;
+}
+
+// Puts together the fields of one word, piece by piece.
+class fieldmaker {
+public:
+    void append(QStringView text, bool quoted, bool known = true)
+    {
+        part.text += text;
+        part.known &= known;
+        for (const QChar character : text) {
+            const bool wildcard = !quoted && (character == '*' || character == '?');
+            part.wild |= wildcard;
+            if (wildcard)
+                part.pattern += character == '*' ? "[^/]*" : "[^/]";
+            else
+                part.pattern +=
+                    character == '/' ? QString("/") : QRegularExpression::escape(QString(character));
+        }
+        begun = true;
+    }
+
+    // A quote begins the field, even one around nothing.
+    void begin() { begun = true; }
+
+    // An unquoted value parts into fields at its blanks; one that cannot be known still stands for one.
+    void split(const QString &value, bool known)
+    {
+        static const QRegularExpression blanks(R"([ \t\n]+)");
+        const QStringList pieces = value.split(blanks);
+        for (qsizetype i = 0; i < pieces.size(); ++i) {
+            if (i > 0 && begun) {
+                fields << std::exchange(part, {});
+                begun = false;
+            }
+            if (!pieces[i].isEmpty())
+                append(pieces[i], false, known);
+        }
+        if (!known)
+            append({}, false, false);
+    }
+
+    qsizetype length() const { return part.text.size(); }
+
+    fieldlist finished()
+    {
+        if (begun)
+            fields << part;
+        return fields;
+    }
+
+private:
+    fieldlist fields;
+    field part;
+    bool begun = false;
+};
+
+// Paths in the menu against the image's own files, as GRUB finds them on the medium it started from.
+class imagefiles {
+public:
+    explicit imagefiles(menucontext &context) : context(context) {}
+
+    // The path without its device, or nothing when the device may be another than the image.
+    static std::optional<QString> onimage(const QString &path)
+    {
+        static const QRegularExpression device(R"(^\(([^)]*)\))");
+        const QRegularExpressionMatch match = device.match(path);
+        if (!match.captured(1).isEmpty())
+            return std::nullopt;
+        const QString rest = path.mid(match.capturedLength());
+        if (!rest.startsWith('/'))
+            return std::nullopt;
+        return QDir::cleanPath(rest).mid(1);
+    }
+
+    truth test(QChar kind, const field &operand) const
+    {
+        const std::optional<QString> path = operand.known ? onimage(operand.text) : std::nullopt;
+        if (!path)
+            return truth::unknown;
+        const QString member = memberof(*path);
+        const bool file = !path->isEmpty() && context.index.namesakes(member).contains(member);
+        if (kind == 'f')
+            return truthof(file);
+        if (kind == 's')
+            return truthof(file && context.index.dataof(member).size > 0);
+        const bool folder = !file && (path->isEmpty() || holdsfolder(member));
+        if (kind == 'd')
+            return truthof(folder);
+        return truthof(file || folder);
+    }
+
+    // What a word with wildcards names, in the order of the image's directories, which is that of their
+    // names; nothing when it names no file.
+    QStringList glob(const field &word) const
+    {
+        const std::optional<QString> path = onimage(word.text);
+        const qsizetype cut = word.pattern.indexOf('/');
+        if (!path || path->isEmpty() || cut < 0)
+            return {};
+        const QString top = context.topdir.isEmpty() ? QString() : context.topdir + '/';
+        const QRegularExpression named('^' + QRegularExpression::escape(top) + word.pattern.mid(cut + 1) +
+                                       "(?=/|$)");
+        QSet<QString> found;
+        for (const archivemember &member : members()) {
+            if (const QRegularExpressionMatch match = named.match(member.path); match.hasMatch())
+                found.insert('/' + match.captured().mid(top.size()));
+        }
+        QStringList names(found.begin(), found.end());
+        std::ranges::sort(names, [](const QString &one, const QString &other) {
+            const int folded = one.toUpper().compare(other.toUpper());
+            return folded != 0 ? folded < 0 : one < other;
+        });
+        return names;
+    }
+
+private:
+    QString memberof(const QString &path) const
+    {
+        return context.topdir.isEmpty() ? path : context.topdir + '/' + path;
+    }
+
+    bool holdsfolder(const QString &member) const
+    {
+        const QString inside = member + '/';
+        return std::ranges::any_of(members(),
+                                   [&](const archivemember &each) { return each.path.startsWith(inside); });
+    }
+
+    // Each look through all of the image's files costs the budget, as the include resolver's does.
+    const archivefiles &members() const
+    {
+        constexpr qsizetype namesperlookup = 8;
+        static const archivefiles none;
+        const archivefiles &all = context.index.members();
+        return context.budget.allowslookups(1 + all.size() / namesperlookup) ? all : none;
+    }
+
+    menucontext &context;
+};
+
+// The arguments of a "[" or "test" command.
 class condition {
 public:
-    explicit condition(QStringList words) : words(std::move(words)) {}
+    condition(fieldlist words, const imagefiles &image) : words(std::move(words)), image(image) {}
 
     truth value()
     {
+        if (words.isEmpty())
+            return truth::no;
         const truth result = alternatives();
         return at == words.size() ? result : truth::unknown;
     }
@@ -106,9 +227,9 @@ private:
 
     truth single()
     {
-        static const QStringList comparisons{"=", "==", "!="};
-        static const QStringList others{"-eq", "-ne", "-lt", "-le", "-gt",  "-ge",  "<",    "<=",
-                                        ">",   ">=",  "-nt", "-ot", "-pgt", "-plt", "-pnt", "-pot"};
+        static const QStringList comparisons{"=", "==", "!=", "<", "<=", ">", ">="};
+        static const QStringList numbers{"-eq", "-ne", "-lt", "-le", "-gt", "-ge"};
+        static const QStringList others{"-nt", "-ot", "-pgt", "-plt", "-pnt", "-pot"};
         if (at >= words.size())
             return truth::unknown;
         if (take("!"))
@@ -117,232 +238,677 @@ private:
             const truth inner = alternatives();
             return take(")") ? inner : truth::unknown;
         }
-        if (comparisons.contains(words.value(at + 1)) || others.contains(words.value(at + 1))) {
-            const std::optional<QString> left = known(words[at]);
-            const QString how = words[at + 1];
-            const std::optional<QString> right = known(words.value(at + 2));
+        const QString how = words.value(at + 1).text;
+        if (at + 2 < words.size() + 1 &&
+            (comparisons.contains(how) || numbers.contains(how) || others.contains(how))) {
+            const field left = words[at];
+            const field right = words.value(at + 2, {.known = false});
             at += 3;
-            if (!left || !right || !comparisons.contains(how) || at > words.size())
+            if (!left.known || !right.known || others.contains(how) || at > words.size())
                 return truth::unknown;
-            return (*left == *right) == (how != "!=") ? truth::yes : truth::no;
+            return compare(left.text, how, right.text);
         }
-        if (words[at] == "-n" || words[at] == "-z") {
-            const bool empty = words[at] == "-z";
-            const std::optional<QString> operand = known(words.value(at + 1));
+        const QString &first = words[at].text;
+        if (first == "-n" || first == "-z") {
+            const field operand = words.value(at + 1, {.known = false});
             at += 2;
-            if (!operand || at > words.size())
+            if (!operand.known || at > words.size())
                 return truth::unknown;
-            return operand->isEmpty() == empty ? truth::yes : truth::no;
+            return truthof(operand.text.isEmpty() == (first == "-z"));
         }
-        if (words[at].startsWith('-') && words[at].size() == 2) { // of a file, say
+        if (QStringList{"-e", "-f", "-d", "-s"}.contains(first) && at + 1 < words.size()) {
+            at += 2;
+            return image.test(first[1], words[at - 1]);
+        }
+        if (first.startsWith('-') && first.size() == 2) { // another test of a file
             at += 2;
             return truth::unknown;
         }
-        const std::optional<QString> word = known(words[at++]);
-        return !word ? truth::unknown : word->isEmpty() ? truth::no : truth::yes;
+        const field &word = words[at++];
+        return !word.known ? truth::unknown : truthof(!word.text.isEmpty());
+    }
+
+    static truth compare(const QString &left, const QString &how, const QString &right)
+    {
+        if (how.startsWith('-')) {
+            bool leftnumber = false;
+            bool rightnumber = false;
+            const qlonglong one = left.toLongLong(&leftnumber);
+            const qlonglong other = right.toLongLong(&rightnumber);
+            if (!leftnumber || !rightnumber)
+                return truth::unknown;
+            const int order = one < other ? -1 : one > other ? 1 : 0;
+            return truthof(how == "-eq"   ? order == 0
+                           : how == "-ne" ? order != 0
+                           : how == "-lt" ? order < 0
+                           : how == "-le" ? order <= 0
+                           : how == "-gt" ? order > 0
+                                          : order >= 0);
+        }
+        const int order = left.compare(right);
+        if (how == "=" || how == "==")
+            return truthof(order == 0);
+        if (how == "!=")
+            return truthof(order != 0);
+        return truthof(how == "<"    ? order < 0
+                       : how == "<=" ? order <= 0
+                       : how == ">"  ? order > 0
+                                     : order >= 0);
     }
 
     bool take(const char *word)
     {
-        if (words.value(at) != word)
+        if (at >= words.size() || words[at].text != QLatin1StringView(word))
             return false;
         ++at;
         return true;
     }
 
-    // The word, or nothing when a value in it cannot be known, such as that of a function's argument.
-    static std::optional<QString> known(const QString &word)
-    {
-        static const QRegularExpression argument(R"(\$[\d?#@*])");
-        return word.contains(unknownvalue) || word.contains(argument) ? std::nullopt : std::optional(word);
-    }
-
-    QStringList words;
+    fieldlist words;
+    const imagefiles &image;
     qsizetype at = 0;
 };
 
-// What GRUB on a PC does with the branches of "if" commands, as far as their tests can be known there.
-// A branch whose test cannot be known is read, and so is every later one until a test that holds.
-class branches {
-public:
-    explicit branches(readbudget &budget) : budget(budget) {}
-
-    // Follows the command if it is one of an "if" or ends a block, and tells whether it is used up.
-    bool follow(const QString &command)
-    {
-        if (command.endsWith('{'))
-            ++depth;
-        if (command == "}") {
-            depth = std::max(depth - 1, 0);
-            return true;
-        }
-        const QString keyword = firsttoken(command);
-        if (keyword == "if")
-            open.append(block{});
-        if (open.isEmpty())
-            return false;
-        block &innermost = open.last();
-        if (keyword == "if" || keyword == "elif") {
-            innermost.testing = true;
-            innermost.test = testof(command.mid(keyword.size()));
-        } else if (keyword == "then" || keyword == "else") {
-            enter(innermost, keyword == "else" ? truth::yes : innermost.test);
-        } else if (keyword == "fi") {
-            open.removeLast();
-        } else if (innermost.testing) {
-            innermost.test = testof(command); // the last command of the list decides
-        } else {
-            return false;
-        }
-        return true;
-    }
-
-    bool skipping() const
-    {
-        return std::ranges::any_of(open, [](const block &each) { return !each.reading; });
-    }
-
-    // Takes note of the value that a variable was given, which later tests know only if GRUB surely gave it:
-    // not in an entry, a submenu or a function, which run only when chosen or called.
-    void assigned(const QString &name, const QString &value)
-    {
-        if (depth > 0 || std::ranges::any_of(open, [](const block &each) { return !each.sure; }))
-            known.remove(name);
-        else
-            known.insert(name, value);
-    }
-
-    // Whether a branch being read is an alternative to one read before, which GRUB may have run instead.
-    bool alternative() const
-    {
-        return std::ranges::any_of(open, [](const block &each) { return each.alternative; });
-    }
-
-    // After a command that sets variables in a way of its own, such as "search --set=root".
-    void forget() { known = {{"grub_platform", "pc"}}; }
-
-private:
-    struct block {
-        bool testing = false;
-        truth test = truth::unknown;
-        bool taken = false;   // by the time the next branch is reached, for sure
-        bool guessed = false; // some branch was read on a test that could not be known
-        bool reading = true;
-        bool sure = true; // GRUB runs the branch being read
-        bool alternative = false;
-    };
-
-    static void enter(block &branch, truth test)
-    {
-        branch.testing = false;
-        branch.reading = !branch.taken && test != truth::no;
-        branch.sure = branch.reading && test == truth::yes && !branch.guessed;
-        branch.alternative = branch.reading && branch.guessed;
-        branch.guessed |= branch.reading && test == truth::unknown;
-        branch.taken |= test == truth::yes;
-    }
-
-    truth testof(const QString &command)
-    {
-        QStringList words = wordsof(substitute(command.trimmed(), known, budget, unknownvalue));
-        bool negative = false;
-        while (words.value(0) == "!") {
-            negative = !negative;
-            words.removeFirst();
-        }
-        if (words.value(0) == "[" && words.last() == "]")
-            words = words.mid(1, words.size() - 2);
-        else if (words.value(0) == "test")
-            words.removeFirst();
-        else
-            return truth::unknown;
-        const truth value = condition(words).value();
-        return negative ? negated(value) : value;
-    }
-
-    QList<block> open;
-    int depth = 0; // of braces
-    readbudget &budget;
-    QHash<QString, QString> known{{"grub_platform", "pc"}};
+// A script being run keeps its text, which its functions' words point into.
+struct script {
+    QString text;
+    grubblock commands;
 };
 
-// Stores the variable if the line sets one, and gives its name.
-QString takeassignment(const QString &line, menucontext &context)
-{
-    static const QRegularExpression assignment(R"(^(?|set\s+([^\s=]+)\s*=\s*|(\w+)=)(.*))");
-    const QRegularExpressionMatch match = assignment.match(line);
-    if (match.hasMatch())
-        context.grubvars.insert(match.captured(1), wordsof(match.captured(2)).first());
-    return match.captured(1);
-}
+struct function {
+    std::shared_ptr<const script> from;
+    const grubblock *body = nullptr;
+};
 
-// The first word that is neither one of the command's options nor the value of one.
-QString titleof(const QString &arguments)
-{
-    static const QStringList withvalue{"--class", "--hotkey", "--users", "--id", "--source"};
-    const QStringList words = wordsof(arguments);
-    for (qsizetype i = 0; i < words.size(); ++i) {
-        static const QRegularExpression option(R"(^--(\w+(=.*)?)?$)");
-        if (withvalue.contains(words[i]))
-            ++i;
-        else if (!words[i].contains(option))
-            return words[i].trimmed();
+// Runs a menu as GRUB on a PC runs it before it shows the menu, and hands the entries' kernels, initrds
+// and options to the builder. Entries and submenus run where they stand, in a scope of their own.
+class interpreter {
+public:
+    explicit interpreter(entrybuilder &menu) : menu(&menu), context(menu.context), image(context)
+    {
+        // Variables that earlier menus set may have been set otherwise on this run.
+        for (auto each = context.grubvars.cbegin(); each != context.grubvars.cend(); ++each)
+            state.variables.insert(each.key(), {each.value(), false});
+        for (const char *name : builtins)
+            state.exported.insert(name);
+        state.variables.insert("grub_platform", {"pc", true});
+        state.variables.insert("grub_cpu", {{}, false});
+        state.variables.insert("cmdpath", {{}, false});
+        // Unless the menus set it, GRUB's prefix is the folder in which it found the first of them.
+        // The image's top directory, which the drive does not keep, is no folder of GRUB's.
+        const QString top = context.topdir + '/';
+        const QString folder = folderof(menu.topmenu());
+        ownprefix =
+            ('/' + (top.size() > 1 && folder.startsWith(top) ? folder.mid(top.size()) : folder)).chopped(1);
+        if (!menu.topmenu().isEmpty() && !context.grubvars.contains("prefix"))
+            state.variables.insert("prefix", {ownprefix, true});
     }
-    return {};
-}
+
+    // Hands the variables on to the menus read later.
+    void handon()
+    {
+        QHash<QString, QString> values;
+        for (auto each = state.variables.cbegin(); each != state.variables.cend(); ++each) {
+            const bool own = each.key() == "prefix" && each->value == ownprefix;
+            if (!own && !QStringList{"grub_platform", "grub_cpu", "cmdpath"}.contains(each.key()))
+                values.insert(each.key(), each->value);
+        }
+        context.grubvars = values;
+    }
+
+    // A menu that this one includes runs in the same state, with the builder that reads its entries.
+    void run(const QString &text, entrybuilder &into)
+    {
+        auto file = std::make_shared<script>(script{text, {}});
+        file->commands = parsegrubscript(file->text, context.budget);
+        entrybuilder *const outer = std::exchange(menu, &into);
+        const std::shared_ptr<const script> before = std::exchange(current, file);
+        const bool fresh = std::exchange(newcontext, false);
+        std::optional<scope> saved;
+        if (fresh) { // "configfile" sees only exported variables, and what it sets stays in it
+            saved = state;
+            keepexported();
+        }
+        runblock(file->commands);
+        if (saved) {
+            saved->functions = state.functions;
+            state = *saved;
+        }
+        newcontext = fresh;
+        current = before;
+        menu = outer;
+    }
+
+private:
+    struct variable {
+        QString value;
+        bool known = true;
+    };
+
+    struct scope {
+        QHash<QString, variable> variables;
+        QSet<QString> exported;
+        QHash<QString, function> functions;
+    };
+
+    static constexpr const char *builtins[] = {"root", "prefix", "grub_platform", "grub_cpu", "cmdpath"};
+    static constexpr int deepestcall = 32;
+
+    enum class leaving { none, iteration, loop, function };
+
+    truth runblock(const grubblock &commands)
+    {
+        truth status = truth::yes;
+        for (const grubcommand &command : commands) {
+            if (stopped || way != leaving::none)
+                break;
+            status = runcommand(command);
+        }
+        return status;
+    }
+
+    truth runcommand(const grubcommand &command)
+    {
+        if (menu->finished() || !context.budget.allowsline(0)) {
+            stopped = true;
+            return truth::unknown;
+        }
+        truth status = truth::yes;
+        switch (command.what) {
+        case grubcommand::kind::simple:
+            status = simple(command.words);
+            break;
+        case grubcommand::kind::branches:
+            status = branches(command);
+            break;
+        case grubcommand::kind::loop:
+            status = loop(command);
+            break;
+        case grubcommand::kind::repeat:
+            status = repeat(command);
+            break;
+        case grubcommand::kind::function:
+            if (!command.words.empty())
+                state.functions.insert(raw(command.words[0]).toString(), {current, &command.blocks[0]});
+            break;
+        case grubcommand::kind::entry:
+            status = entry(command);
+            break;
+        }
+        return command.negated ? negated(status) : status;
+    }
+
+    // What GRUB on a PC does with the branches: a branch whose test cannot be known is read, and so is
+    // every later one until a test that holds. What those set is unknown after them.
+    truth branches(const grubcommand &command)
+    {
+        const size_t tests = command.blocks.size() / 2;
+        bool taken = false;
+        bool guessed = false;
+        for (size_t branch = 0; branch < tests && !taken && !stopped; ++branch) {
+            doubt += guessed;
+            const truth test = runblock(command.blocks[2 * branch]);
+            doubt -= guessed;
+            if (test != truth::no)
+                runbranch(command.blocks[2 * branch + 1], test == truth::yes && !guessed, guessed);
+            guessed |= test == truth::unknown;
+            taken |= test == truth::yes;
+        }
+        if (command.blocks.size() % 2 == 1 && !taken)
+            runbranch(command.blocks.back(), !guessed, guessed);
+        return truth::yes;
+    }
+
+    void runbranch(const grubblock &body, bool sure, bool alternative)
+    {
+        doubt += !sure;
+        alternatives += alternative;
+        runblock(body);
+        doubt -= !sure;
+        alternatives -= alternative;
+    }
+
+    truth loop(const grubcommand &command)
+    {
+        if (command.words.empty())
+            return truth::yes;
+        const QString name = raw(command.words[0]).toString();
+        const fieldlist values = expand({command.words.begin() + 1, command.words.end()});
+        for (const field &value : values) {
+            if (stopped || !context.budget.allowslookups(1))
+                break;
+            assign(name, value.text, value.known);
+            runblock(command.blocks[0]);
+            if (way == leaving::loop || way == leaving::iteration) {
+                const bool ended = way == leaving::loop;
+                way = leaving::none;
+                if (ended)
+                    break;
+            }
+        }
+        return truth::yes;
+    }
+
+    // Read once at most: what it would do again is what it does once.
+    truth repeat(const grubcommand &command)
+    {
+        const bool until = raw(command.words[0]) == u"until";
+        const truth test = runblock(command.blocks[0]);
+        const truth goes = until ? negated(test) : test;
+        if (goes != truth::no)
+            runbranch(command.blocks[1], goes == truth::yes, false);
+        if (way == leaving::loop || way == leaving::iteration)
+            way = leaving::none;
+        return truth::yes;
+    }
+
+    // A menu entry's title is $1 and its other arguments $2, $3 and so on; the options of the command
+    // are none of them.
+    truth entry(const grubcommand &command)
+    {
+        static const QStringList withvalue{"--class", "--users", "--hotkey", "--id", "--source"};
+        const QString keyword = raw(command.words[0]).toString().toLower();
+        const bool isentry = keyword == "menuentry" || keyword == "hiddenentry";
+        if (!isentry && keyword != "submenu") {
+            runblock(command.blocks[0]);
+            return truth::yes;
+        }
+        const fieldlist words = expand({command.words.begin() + 1, command.words.end()}, false);
+        fieldlist positional;
+        bool options = true;
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            const QString &text = words[i].text;
+            if (options && text == "--")
+                options = false;
+            else if (options && withvalue.contains(text))
+                ++i;
+            else if (!options || !text.startsWith("--"))
+                positional << words[i];
+        }
+        const QString title = positional.isEmpty() ? QString() : positional[0].text.trimmed();
+        if (isentry && !title.isEmpty()) {
+            menu->title(title);
+            if (keyword == "hiddenentry")
+                menu->hide();
+        }
+        const scope saved = state;
+        const fieldlist outer = std::exchange(arguments, positional);
+        if (!isentry) // a submenu opens a context of its own, which has only exported variables
+            keepexported();
+        runblock(command.blocks[0]);
+        state = saved;
+        arguments = outer;
+        if (way != leaving::function)
+            way = leaving::none;
+        return truth::yes;
+    }
+
+    truth simple(const std::vector<grubword> &words)
+    {
+        static const QRegularExpression assignment(R"(^[A-Za-z_]\w*=)");
+        fieldlist fields = expand(words);
+        if (stopped || fields.isEmpty())
+            return truth::yes;
+        if (raw(words[0]).contains(assignment)) {
+            const field &first = fields[0];
+            assign(first.text.section('=', 0, 0), first.text.section('=', 1), first.known);
+            return truth::yes;
+        }
+        const QString name = fields[0].text;
+        const QString command = name.toLower();
+        if (name == "set")
+            return set(fields.mid(1));
+        if (name == "unset") {
+            for (const field &each : fields.mid(1))
+                state.variables.remove(each.text);
+        } else if (name == "export") {
+            for (const field &each : fields.mid(1))
+                state.exported.insert(each.text);
+        } else if (name == "true" || name == "false") {
+            return truthof(name == "true");
+        } else if (name == "[" || name == "test") {
+            if (name == "[" && fields.last().text != "]")
+                return truth::unknown;
+            return condition(fields.mid(1, fields.size() - (name == "[" ? 2 : 1)), image).value();
+        } else if (name == "regexp") {
+            return regexp(fields.mid(1));
+        } else if (name == "setparams") {
+            arguments = fields.mid(1);
+        } else if (name == "shift") {
+            if (!arguments.isEmpty())
+                arguments.removeFirst();
+        } else if (name == "break" || name == "continue" || name == "return") {
+            if (doubt == 0 && (name != "return" || calls > 0))
+                way = name == "break"      ? leaving::loop
+                      : name == "continue" ? leaving::iteration
+                                           : leaving::function;
+        } else if (command == "source" || command == "configfile") {
+            include(fields, command == "configfile");
+        } else if (alternatives > 0 && menu->haskernel() && isbootfile(command)) {
+            // an entry starts one kernel: "if cpuid -l; then linux /k64; else linux /k32; fi"
+        } else if (command == "linux" || command == "linuxefi" || command == "linux16") {
+            kernel(words, fields);
+        } else if (command == "initrd" || command == "initrdefi" || command == "initrd16") {
+            menu->initrds(textsof(fields.mid(1)).filter(QRegularExpression(".")));
+        } else if ((command == "multiboot" || command == "multiboot2") && fields.size() > 1) {
+            menu->multiboot(fields[1].text);
+        } else if (state.functions.contains(name)) {
+            return call(state.functions.value(name), fields.mid(1));
+        } else {
+            return unknowncommand(fields);
+        }
+        return truth::yes;
+    }
+
+    static bool isbootfile(const QString &command)
+    {
+        return command.startsWith("linux") || command.startsWith("initrd");
+    }
+
+    // GRUB's "set" takes "name=value"; "name = value" is read so too.
+    truth set(const fieldlist &words)
+    {
+        if (words.isEmpty())
+            return truth::yes;
+        const field &first = words[0];
+        if (first.text.contains('=')) {
+            assign(first.text.section('=', 0, 0).trimmed(), first.text.section('=', 1), first.known);
+        } else if (words.size() > 1 && words[1].text.startsWith('=')) {
+            const field value =
+                words[1].text.size() > 1 ? field{words[1].text.mid(1), words[1].known} : words.value(2);
+            assign(first.text, value.text, value.known && first.known);
+        }
+        return truth::yes;
+    }
+
+    // "regexp [--set [number:]name]... expression text" stores the numbered group of the match.
+    truth regexp(const fieldlist &words)
+    {
+        QList<std::pair<int, QString>> stores;
+        fieldlist operands;
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            QString spec = words[i].text;
+            if (spec == "--set" && i + 1 < words.size())
+                spec = words[++i].text;
+            else if (spec.startsWith("--set="))
+                spec = spec.mid(6);
+            else {
+                operands << words[i];
+                continue;
+            }
+            const qsizetype colon = spec.indexOf(':');
+            stores.append({colon < 0 ? -1 : spec.left(colon).toInt(), spec.mid(colon + 1)});
+        }
+        if (operands.size() != 2 || !operands[0].known || !operands[1].known ||
+            !context.budget.allowsline(operands[0].text.size() + operands[1].text.size())) {
+            for (const auto &[number, name] : std::as_const(stores))
+                assign(name, {}, false);
+            return truth::unknown;
+        }
+        const QRegularExpression expression(operands[0].text);
+        const QRegularExpressionMatch match = expression.match(operands[1].text);
+        if (!expression.isValid() || !match.hasMatch())
+            return truth::no;
+        for (const auto &[number, name] : std::as_const(stores))
+            assign(name, match.captured(number >= 0 ? number : std::min(1, expression.captureCount())), true);
+        return truth::yes;
+    }
+
+    void include(const fieldlist &fields, bool configfile)
+    {
+        static const QRegularExpression menuname = anycase(R"(.cfg$)");
+        if (fields.size() != 2 || !fields[1].text.contains(menuname))
+            return;
+        newcontext = configfile;
+        menu->include(fields[1].text);
+        newcontext = false;
+    }
+
+    void kernel(const std::vector<grubword> &words, const fieldlist &fields)
+    {
+        static const QRegularExpression unwanted(R"(initrd=\S*|"")"); // or the quotes around nothing
+        if (fields.size() < 2 || fields[1].text.isEmpty())
+            return;
+        menu->kernel(fields[1].text);
+        const QString options = rendered({std::ranges::next(words.begin(), 2, words.end()), words.end()});
+        if (!options.trimmed().isEmpty())
+            menu->options(QString(options).remove(unwanted));
+    }
+
+    truth call(const function &called, const fieldlist &given)
+    {
+        if (calls >= deepestcall)
+            return truth::unknown;
+        const fieldlist outer = std::exchange(arguments, given);
+        std::shared_ptr<const script> caller = std::exchange(current, called.from);
+        ++calls;
+        const truth status = runblock(*called.body);
+        --calls;
+        current = caller;
+        arguments = outer;
+        if (way == leaving::function)
+            way = leaving::none;
+        return status;
+    }
+
+    // Another command may set variables in a way of its own: "search --set=root", "load_env".
+    truth unknowncommand(const fieldlist &fields)
+    {
+        if (fields[0].text == "load_env") {
+            loadedenv = true;
+            for (variable &each : state.variables)
+                each.known = false;
+        }
+        for (const field &each : fields) {
+            if (each.text == "--set")
+                assign("root", state.variables.value("root").value, false);
+            else if (each.text.startsWith("--set="))
+                assign(each.text.mid(6), state.variables.value(each.text.mid(6)).value, false);
+        }
+        return truth::unknown;
+    }
+
+    void assign(const QString &name, const QString &value, bool known)
+    {
+        if (!name.isEmpty())
+            state.variables.insert(name, {value, known && doubt == 0});
+    }
+
+    void keepexported()
+    {
+        state.variables.removeIf([this](const auto &each) { return !state.exported.contains(each.key()); });
+    }
+
+    QStringView raw(const grubword &word) const
+    {
+        return QStringView(current->text).sliced(word.start, word.end - word.start);
+    }
+
+    // The value of a variable, of a positional parameter ($1, $#, $@ and $*) or of the last status ($?).
+    variable valueof(const QString &name)
+    {
+        variable found;
+        if (name == "@" || name == "*") {
+            found = {textsof(arguments).join(' '),
+                     std::ranges::all_of(arguments, [](const field &each) { return each.known; })};
+        } else if (name == "#") {
+            found = {QString::number(arguments.size())};
+        } else if (name == "?") {
+            found.known = false;
+        } else if (name.front().isDigit()) {
+            const field argument = arguments.value(name.toInt() - 1);
+            found = {name == "0" ? QString() : argument.text, argument.known};
+        } else {
+            found = state.variables.value(name, {{}, !loadedenv});
+        }
+        if (!context.budget.allowstext(found.value.size()))
+            stopped = true;
+        return found;
+    }
+
+    // A "$" reference at the place, and its name; nothing when there is none.
+    static QString reference(QStringView word, qsizetype at, qsizetype &length)
+    {
+        static const QRegularExpression name("^" + referencepattern);
+        const QRegularExpressionMatch match = name.match(word.sliced(at).toString());
+        length = match.capturedLength();
+        return match.captured(1);
+    }
+
+    // The fields of the words, as GRUB splits them: an unquoted value parts at blanks, and a word with
+    // wildcards outside quotes stands for the image's files that it names, where there are some.
+    fieldlist expand(const std::vector<grubword> &words, bool globbing = true)
+    {
+        fieldlist fields;
+        for (const grubword &word : words) {
+            fieldlist parts = expandword(raw(word));
+            if (stopped)
+                return {};
+            for (field &part : parts) {
+                const QStringList names =
+                    globbing && part.wild && part.known ? image.glob(part) : QStringList();
+                if (names.isEmpty())
+                    fields << part;
+                for (const QString &each : names)
+                    fields << field{each};
+            }
+        }
+        return fields;
+    }
+
+    fieldlist expandword(QStringView word)
+    {
+        fieldmaker made;
+        QChar quote;
+        qsizetype at = 0;
+        while (at < word.size()) {
+            const QChar here = word[at];
+            qsizetype length = 0;
+            if (here == '\\' && at + 1 < word.size()) {
+                at += escaped(word.sliced(at), quote, made);
+            } else if ((here == '\'' || here == '"') && (quote.isNull() || quote == here)) {
+                quote = quote.isNull() ? here : QChar();
+                made.begin();
+                ++at;
+            } else if (const QString name =
+                           here == '$' && quote != '\'' ? reference(word, at, length) : QString();
+                       !name.isEmpty()) {
+                const variable value = valueof(name);
+                at += length;
+                if (quote.isNull())
+                    made.split(value.value, value.known);
+                else
+                    made.append(value.value, true, value.known);
+            } else {
+                made.append(word.sliced(at++, 1), !quote.isNull());
+            }
+            if (made.length() > longestline) {
+                stopped = !context.budget.allowstext(made.length());
+                return {};
+            }
+        }
+        return made.finished();
+    }
+
+    // A backslash and what follows it, and how many characters they take. Outside quotes it escapes
+    // anything, in double quotes only what they would take otherwise, and in single ones nothing; before a
+    // line's end, it lets the line go on.
+    static qsizetype escaped(QStringView text, QChar quote, fieldmaker &made)
+    {
+        const QChar next = text[1];
+        if (next == '\n' || next == '\r')
+            return next == '\r' ? 3 : 2;
+        if (quote == '\'') {
+            made.append(text.first(1), true);
+            return 1;
+        }
+        if (!quote.isNull() && !QString("\\\"$").contains(next))
+            made.append(text.first(1), true);
+        made.append(text.sliced(1, 1), true);
+        return 2;
+    }
+
+    // The words as written, with the values in place and their quotes kept: kernel options, which
+    // the kernel parts itself. A word that comes to nothing leaves no blank either.
+    QString rendered(const std::vector<grubword> &words)
+    {
+        static const QRegularExpression continued(R"(([ \t]*)\\\r?\n([ \t]*))");
+        QString text;
+        for (qsizetype i = 0; i < qsizetype(words.size()); ++i) {
+            const QString word = substituted(raw(words[i]).toString());
+            if (word.isEmpty())
+                continue;
+            if (!text.isEmpty()) {
+                QString gap = QStringView(current->text)
+                                  .sliced(words[i - 1].end, words[i].start - words[i - 1].end)
+                                  .toString();
+                for (const QRegularExpressionMatch &match : continued.globalMatch(QString(gap)))
+                    gap.replace(match.captured(), match.captured(1).isEmpty() && match.capturedLength(2) > 0
+                                                      ? " "
+                                                      : match.captured(1));
+                text += gap;
+            }
+            text += word;
+            if (text.size() > longestline)
+                return {};
+        }
+        return text;
+    }
+
+    // What is escaped or in single quotes stays, unless those quotes stand between double ones.
+    QString substituted(const QString &word)
+    {
+        static const QRegularExpression piece(R"(\\\r?\n|\\.|["']|)" + referencepattern);
+        QString filled;
+        QChar quote;
+        qsizetype copied = 0;
+        for (const QRegularExpressionMatch &match : piece.globalMatch(word)) {
+            const QStringView found = match.capturedView();
+            if (match.hasCaptured(1) && quote != '\'') {
+                filled += word.mid(copied, match.capturedStart() - copied) + valueof(match.captured(1)).value;
+                copied = match.capturedEnd();
+            } else if (found.startsWith('\\') && (found.endsWith('\n'))) {
+                filled += word.mid(copied, match.capturedStart() - copied);
+                copied = match.capturedEnd();
+            } else if (found.size() == 1 && found[0] == quote) {
+                quote = QChar();
+            } else if (found.size() == 1 && quote.isNull()) {
+                quote = found[0];
+            }
+        }
+        return filled + word.mid(copied);
+    }
+
+    entrybuilder *menu;
+    menucontext &context;
+    imagefiles image;
+    scope state;
+    fieldlist arguments;
+    std::shared_ptr<const script> current;
+    QString ownprefix;
+    int doubt = 0;        // branches being read that GRUB may not run
+    int alternatives = 0; // branches being read in place of one read before
+    int calls = 0;
+    leaving way = leaving::none;
+    bool stopped = false;
+    bool loadedenv = false;
+    bool newcontext = false;
+};
+
+// The interpreter of the menu whose includes are being read, if any.
+interpreter *running = nullptr;
 
 void readlines(const QString &text, entrybuilder &menu)
 {
-    static const QRegularExpression includeline = anycase(R"(^(?:configfile|source)\s+(\S.*))");
-    static const QRegularExpression titleline = anycase(R"(^menuentry\s+(.+))");
-    static const QRegularExpression hiddenline = anycase(R"(^hiddenentry\s+(.+))");
-    static const QRegularExpression initrdline = anycase(R"(^initrd(?:efi|16)?\s+(\S.*))");
-    static const QRegularExpression kernelline = anycase(R"(^linux(?:efi|16)?\s+(\S+)\s*(.+)?)");
-    static const QRegularExpression multibootline = anycase(R"(^multiboot2?\s+(\S+))");
-    static const QRegularExpression menuname = anycase(R"(.cfg$)");
-    static const QRegularExpression unwanted(R"(initrd=\S*|"")"); // or the quotes around nothing
-    static const QRegularExpression setsvariables(R"(--set\b|^load_env\b)");
-    branches platform(menu.context.budget);
-    // Unless the menus set it, GRUB's prefix is the folder in which it found the first of them.
-    QHash<QString, QString> &variables = menu.context.grubvars;
-    const QString ownprefix = ('/' + folderof(menu.topmenu())).chopped(1);
-    const bool givesprefix = !menu.topmenu().isEmpty() && !variables.contains("prefix");
-    if (givesprefix)
-        variables.insert("prefix", ownprefix);
-    for (const QString &written : menulines(text, menu.context.budget, quoting)) {
-        if (menu.finished())
-            break;
-        if (platform.follow(written) || platform.skipping())
-            continue;
-        const QString line = substitute(written, variables, menu.context.budget);
-        if (const QString name = takeassignment(line, menu.context); !name.isEmpty()) {
-            platform.assigned(name, variables.value(name));
-            continue;
-        }
-        if (line.contains(setsvariables))
-            platform.forget();
-        const QStringList included = wordsof(includeline.match(line).captured(1));
-        if (included.size() == 1 && included[0].contains(menuname)) {
-            menu.include(included[0]);
-        } else if (const auto multiboot = multibootline.match(line); multiboot.hasMatch()) {
-            menu.multiboot(wordsof(multiboot.captured(1)).first());
-        } else if (const QString title = titleof(titleline.match(line).captured(1)); !title.isEmpty()) {
-            menu.title(title);
-        } else if (const QString hidden = titleof(hiddenline.match(line).captured(1)); !hidden.isEmpty()) {
-            menu.title(hidden);
-            menu.hide();
-        } else if (platform.alternative() && menu.haskernel()) {
-            continue; // an entry starts one kernel: "if cpuid -l; then linux /k64; else linux /k32; fi"
-        } else if (const auto initrd = initrdline.match(line); initrd.hasMatch()) {
-            menu.initrds(wordsof(initrd.captured(1)));
-        } else if (const auto kernel = kernelline.match(line); kernel.hasMatch()) {
-            menu.kernel(wordsof(kernel.captured(1)).first());
-            if (kernel.hasCaptured(2))
-                menu.options(kernel.captured(2).remove(unwanted));
-        }
+    if (running) {
+        running->run(text, menu);
+        return;
     }
-    if (givesprefix && variables.value("prefix") == ownprefix)
-        variables.remove("prefix");
+    interpreter script(menu);
+    running = &script;
+    script.run(text, menu);
+    script.handon();
+    running = nullptr;
 }
 
 constexpr menuformat grub2{"Grub", readlines};
@@ -362,11 +928,10 @@ bootentry grub2options(const QString &text, menucontext &context, const QStringL
 void readgrubvars(const QString &text, menucontext &context)
 {
     // Not a script: a value runs to the end of its line.
-    for (const QString &written : menulines(text, context.budget)) {
-        const QString line = substitute(written, context.grubvars, context.budget);
+    for (QString line : menulines(text, context.budget)) {
         if (line.startsWith("set "))
-            takeassignment(line, context);
-        else if (line.contains('='))
+            line = line.mid(4);
+        if (line.contains('='))
             context.grubvars.insert(line.section('=', 0, 0).trimmed(),
                                     line.section('=', 1).remove('"').trimmed());
     }

@@ -59,105 +59,21 @@ std::optional<bootentry> findincludedoptions(const menuformat &format, const QSt
     return {};
 }
 
-qsizetype commentstart(QStringView line, bool quoting)
-{
-    QChar quote;
-    for (qsizetype at = 0; at < line.size(); ++at) {
-        if (quote.isNull() && line[at] == '#')
-            return at;
-        if (quoting && line[at] == '\\' && quote != '\'')
-            ++at;
-        else if (line[at] == quote)
-            quote = QChar::Null;
-        else if (quoting && quote.isNull() && (line[at] == '"' || line[at] == '\''))
-            quote = line[at];
-    }
-    return line.size();
-}
-
-// Whether the line ends in a backslash that is not itself escaped.
-bool endsincontinuation(QStringView line)
-{
-    qsizetype backslashes = 0;
-    while (backslashes < line.size() && line[line.size() - 1 - backslashes] == '\\')
-        ++backslashes;
-    return backslashes % 2 == 1;
-}
-
-// The commands of a GRUB line. Outside quotes, a ";" ends one, and so does a brace, which GRUB never takes
-// into a word: "menuentry 'Live' { linux /vmlinuz quiet; initrd /initrd }". An opening brace stays with its
-// command, and a closing one stands alone. After "then", "else" or "do" a command begins, and the keyword
-// stands alone: "if [ -e /k ]; then linux /k; fi" is "if [ -e /k ]", "then", "linux /k" and "fi".
-QStringList commandsof(const QString &line)
-{
-    static const QRegularExpression keyword(R"(^(then|else|do)\s+)");
-    QStringList commands;
-    QChar quote;
-    qsizetype start = 0;
-    for (qsizetype at = 0; at < line.size(); ++at) {
-        const QChar here = line[at];
-        if (here == '\\' && quote != '\'') {
-            ++at;
-        } else if (here == '$' && quote != '\'' && at + 1 < line.size() && line[at + 1] == '{') {
-            at = line.indexOf('}', at); // the braces of a variable
-            if (at < 0)
-                break;
-        } else if (here == quote) {
-            quote = QChar::Null;
-        } else if (quote.isNull() && (here == '"' || here == '\'')) {
-            quote = here;
-        } else if (quote.isNull() && (here == ';' || here == '{' || here == '}')) {
-            commands << line.mid(start, at + (here == '{' ? 1 : 0) - start).trimmed();
-            if (here == '}')
-                commands << "}";
-            start = at + 1;
-        }
-    }
-    commands << line.mid(start).trimmed();
-    QStringList split;
-    for (const QString &command : std::as_const(commands)) {
-        const QRegularExpressionMatch begun = keyword.match(command);
-        if (begun.hasMatch())
-            split << begun.captured(1) << command.mid(begun.capturedEnd());
-        else
-            split << command;
-    }
-    split.removeAll(QString());
-    return split;
-}
-
 } // namespace
 
-QStringList menulines(const QString &text, readbudget &budget, bool quoting)
+QStringList menulines(const QString &text, readbudget &budget)
 {
     if (!budget.allowstext(text.size()))
         return {};
     QStringList lines;
-    QString joined; // with quoting, as in GRUB, a backslash at the end of a line continues it
-    bool overlong = false;
     for (const QStringView whole : text.tokenize(u'\n')) {
-        const qsizetype cut = commentstart(whole, quoting);
-        const QStringView part = whole.first(cut).trimmed();
-        // Blanks at the start of a continued line still part two words.
-        if (!joined.isEmpty() && !joined.endsWith(' ') && cut > 0 && whole.front().isSpace())
-            joined += ' ';
-        if (quoting && cut == whole.size() && endsincontinuation(part)) {
-            overlong |= joined.size() + part.size() > longestline;
-            if (!overlong)
-                joined += part.chopped(1);
+        const QStringView part =
+            whole.first(whole.contains('#') ? whole.indexOf('#') : whole.size()).trimmed();
+        if (part.isEmpty() || part.size() > longestline)
             continue;
-        }
-        QString line = std::exchange(joined, {});
-        const qsizetype length = line.size() + part.size();
-        if (std::exchange(overlong, false) || length == 0 || length > longestline)
-            continue;
-        line += part;
-        line = line.trimmed().remove(QChar::Null);
-        for (const QString &command : quoting ? commandsof(line) : QStringList(line)) {
-            if (!budget.allowsline(command.size()))
-                return lines;
-            lines << command;
-        }
+        if (!budget.allowsline(part.size()))
+            return lines;
+        lines << part.toString().remove(QChar::Null);
     }
     return lines;
 }

@@ -30,9 +30,8 @@ struct menucontext {
     readbudget budget;
 };
 
-// Trimmed and cut at a "#", though with `quoting` not at one in quotes. Blank and overlong lines are left
-// out.
-QStringList menulines(const QString &text, readbudget &budget, bool quoting = false);
+// Trimmed and cut at a "#". Blank and overlong lines are left out.
+QStringList menulines(const QString &text, readbudget &budget);
 // The same, without the help texts.
 QStringList syslinuxlines(const QString &text, readbudget &budget);
 

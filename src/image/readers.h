@@ -1,5 +1,5 @@
-// The boot-menu readers. None interprets its loader's language: each knows a few shapes of line
-// and passes over the rest. The option readers return the entry with the first kernel options.
+// The boot-menu readers. GRUB 2's runs its menus as scripts, as GRUB does; the others know a few
+// shapes of line and pass over the rest. The option readers return the entry with the first kernel options.
 #pragma once
 
 #include "image/menureader.h"

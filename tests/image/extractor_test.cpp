@@ -952,6 +952,74 @@ private slots:
             "  else\n    linux /live/vmlinuz quiet\n    initrd /live/initrd.img\n  fi\n}\n",
             "live/initrd.img live/initrd64 live/vmlinuz live/vmlinuz32 live/vmlinuz64",
             "live/vmlinuz64|live/initrd64|quiet // Live|linux /live/vmlinuz64|initrd=/live/initrd64 quiet");
+        row("the arguments of an entry",
+            "== boot/grub/grub.cfg\nset opts=\"boot=live components\"\n"
+            "menuentry \"Live\" --class linux --id=live \"$opts\" 6.1 --hotkey l {\n"
+            "  linux /live/vmlinuz-$3 $2 quiet\n  initrd /live/initrd.img-$3\n}\n"
+            "menuentry \"Live, text\" --unrestricted -- \"$opts\" systemd.unit=multi-user.target {\n"
+            "  shift\n  linux /live/vmlinuz-6.1 $@\n  initrd /live/initrd.img-6.1\n}\n"
+            "menuentry memtest86+x64.bin --class memtest {\n  linux16 /boot/$1\n}\n",
+            "boot/memtest86+x64.bin live/initrd.img-6.1 live/vmlinuz-6.1",
+            "live/vmlinuz-6.1|live/initrd.img-6.1|boot=live components quiet // Live|linux "
+            "/live/vmlinuz-6.1|initrd=/live/initrd.img-6.1 boot=live components quiet // Live, text|linux "
+            "/live/vmlinuz-6.1|initrd=/live/initrd.img-6.1 boot=live components "
+            "systemd.unit=multi-user.target "
+            "// memtest86+x64.bin|linux /boot/memtest86+x64.bin|initrd=/brvinit");
+        row("a function that defines entries",
+            "== boot/grub/grub.cfg\nfunction live_entry {\n  menuentry \"$1\" \"$2\" {\n"
+            "    linux /live/vmlinuz boot=live $2\n    initrd /live/initrd.img\n  }\n}\n"
+            "tools() { menuentry \"Tools ($1)\" \"$1\" { linux /tools/vmlinuz $2 ; } }\n"
+            "live_entry \"Live\" quiet\nlive_entry \"Live, safe graphics\" nomodeset\ntools rescue\n",
+            "live/initrd.img live/vmlinuz tools/vmlinuz",
+            "live/vmlinuz|live/initrd.img|boot=live quiet // Live|linux "
+            "/live/vmlinuz|initrd=/live/initrd.img "
+            "boot=live quiet // Live, safe graphics|linux /live/vmlinuz|initrd=/live/initrd.img boot=live "
+            "nomodeset // Tools (rescue)|linux /tools/vmlinuz|initrd=/brvinit rescue");
+        row("a loop over words",
+            "== boot/grub/grub.cfg\nfor mode in \"\" nomodeset 'toram nopersistence' ; do\n"
+            "  menuentry \"Live $mode\" \"$mode\" { linux /live/vmlinuz boot=live $2 ; initrd "
+            "/live/initrd.img ; }\n"
+            "done\n",
+            "live/initrd.img live/vmlinuz",
+            "live/vmlinuz|live/initrd.img|boot=live // Live|linux /live/vmlinuz|initrd=/live/initrd.img "
+            "boot=live // Live nomodeset|linux /live/vmlinuz|initrd=/live/initrd.img boot=live nomodeset // "
+            "Live toram nopersistence|linux /live/vmlinuz|initrd=/live/initrd.img boot=live toram "
+            "nopersistence");
+        row("a loop over the files that a pattern names, each sourced",
+            "== boot/grub/grub.cfg\ninsmod regexp\nfor config in \"${prefix}\"/*_default.cfg ; do\n"
+            "  source \"$config\"\ndone\nsource \"${prefix}/ssh.cfg\"\n"
+            "== boot/grub/ssh.cfg\nmenuentry 'Live with SSH' {\n  linux /live/vmlinuz boot=live ssh=on\n"
+            "  initrd /live/initrd.img\n}\n"
+            "== boot/grub/2_toram_default.cfg\nmenuentry 'Live to RAM' {\n  linux /live/vmlinuz boot=live "
+            "toram\n"
+            "  initrd /live/initrd.img\n}\n"
+            "== boot/grub/1_live_default.cfg\nregexp --set=1:name '/([^/]*)_default.cfg$' \"$config\"\n"
+            "menuentry \"Live ($name)\" {\n  linux /live/vmlinuz boot=live\n  initrd /live/initrd.img\n}\n",
+            "live/initrd.img live/vmlinuz",
+            "live/vmlinuz|live/initrd.img|boot=live // Live (1_live)|linux "
+            "/live/vmlinuz|initrd=/live/initrd.img "
+            "boot=live // Live to RAM|linux /live/vmlinuz|initrd=/live/initrd.img boot=live toram // Live "
+            "with "
+            "SSH|linux /live/vmlinuz|initrd=/live/initrd.img boot=live ssh=on");
+        row("tests on the image's files",
+            "== boot/grub/grub.cfg\nif [ -f /live/filesystem.squashfs ]; then set media=boot=live\n"
+            "else set media=boot=casper; fi\nif [ -f /live/missing.img ]; then set extra=toram; fi\n"
+            "if test -d /live -a -s ($root)/live/vmlinuz -a ! -e /casper ; then set dir=found; fi\n"
+            "menuentry \"Live\" { linux /live/vmlinuz $media $extra $dir ; initrd /live/initrd.img ; }\n",
+            "live/filesystem.squashfs live/initrd.img live/vmlinuz",
+            "live/vmlinuz|live/initrd.img|boot=live found // Live|linux "
+            "/live/vmlinuz|initrd=/live/initrd.img "
+            "boot=live found");
+        row("tests on variables that nothing sets",
+            "== boot/grub/grub.cfg\nif [ -n \"$iso_path\" ]; then\n"
+            "  set isoscan=\"iso-scan/filename=${iso_path}\"\nfi\n"
+            "if [ ${iso_path} ] ; then set loopback=\"findiso=${iso_path}\"; fi\n"
+            "if [ \"x${iso_path}\" = \"x\" ]; then set media=live-media=removable; fi\n"
+            "menuentry \"Live\" {\n  linux /live/vmlinuz boot=live $isoscan $loopback $media\n"
+            "  initrd /live/initrd.img\n}\n",
+            "live/initrd.img live/vmlinuz",
+            "live/vmlinuz|live/initrd.img|boot=live live-media=removable // Live|linux "
+            "/live/vmlinuz|initrd=/live/initrd.img boot=live live-media=removable");
         row("the other names of GRUB's kernel and initrd commands",
             "== EFI/BOOT/grub.cfg\nmenuentry 'Start' {\n\tlinuxefi /images/vmlinuz root=live:CDLABEL=L "
             "quiet\n"

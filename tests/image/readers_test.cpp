@@ -92,7 +92,7 @@ private slots:
             << "a=\"x; y\" w";
         QTest::newRow("GRUB 2 commands after a keyword")
             << "== grub.cfg\nmenuentry A {\nif [ -e /x ]; then linux /k a; fi\nif true; then\ninitrd /i\n"
-               "else initrd /j; fi\n}"
+               "else initrd /j; fi\n}\n== x\n"
             << "A|/k|/i|a"
             << "a";
         QTest::newRow("GRUB legacy")
@@ -235,6 +235,39 @@ private slots:
         menucontext context = imageof(image);
         QCOMPARE(imagebootoptions(context).options, "");
         QVERIFY(context.grubvars["v"].size() <= longestline);
+    }
+
+    // A large menu of the shape that live images' builders write: a theme, a submenu per language, an
+    // entry per mode in each, and a tools file.
+    void readingalargemenu()
+    {
+        QString image = "== boot/grub/grub.cfg\nsource /boot/grub/config.cfg\nset default=0\n"
+                        "if [ \"$grub_platform\" = efi ]; then set lang=en; fi\n"
+                        "menuentry \"Live system\" --hotkey=l {\n  linux /live/vmlinuz boot=live components "
+                        "quiet splash\n  initrd /live/initrd.img\n}\n";
+        for (int language = 0; language < 40; ++language) {
+            image += QString("submenu 'Language %1' {\n  set lang=l%1\n").arg(language);
+            for (const char *mode : {"quiet splash", "nomodeset", "toram", "noapic noapm", "memtest"})
+                image += QString("  menuentry \"Live %1 (%2)\" --class debian {\n    linux /live/vmlinuz "
+                                 "boot=live components locales=l%1 %2\n    initrd /live/initrd.img\n  }\n")
+                             .arg(language)
+                             .arg(mode);
+            image += "}\n";
+        }
+        image += "source /boot/grub/tools.cfg\n== boot/grub/config.cfg\nset menu_color_normal=cyan/blue\n"
+                 "insmod play\nplay 960 440 1 0 4 440 1\n== boot/grub/tools.cfg\n"
+                 "menuentry 'Memory test' {\n  linux16 /live/memtest86+.bin\n}\n== live/vmlinuz\n"
+                 "== live/initrd.img\n== live/memtest86+.bin\n";
+        bootentrylist entries;
+        QString options;
+        QBENCHMARK
+        {
+            menucontext context = imageof(image);
+            options = imagebootoptions(context).options;
+            entries = imagebootentries(context);
+        }
+        QCOMPARE(options, "boot=live components quiet splash");
+        QCOMPARE(entries.size(), 202);
     }
 
     void optionsforthetarget_data()

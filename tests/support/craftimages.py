@@ -23,6 +23,17 @@ craft("labels", {"a/isolinux.cfg": "kernel vmlinuz\nappend archisolabel=\n" * 50
 craft("owncfg", {"syslinux.cfg": "label vmlinuz\n" + "x\n" * 10000000})
 craft("ownline", {"syslinux.cfg": "label vmlinuz\n" + "vesamenu" * 130000 + " 2"})
 
+craft("calls", {"grub.cfg": "function f {\n  f \"$1$1\" \"$@\"\n  f \"$1\" \"$@\"\n"
+                 "  menuentry \"$1\" { linux /vmlinuz $@ ; }\n}\nf x\n"})
+craft("glob", {"boot/grub/grub.cfg": "for a in /d/* /d/*; do for b in /d/*/; do for c in /d/*; do\n"
+                                     "  menuentry \"$a$b$c\" { linux /vmlinuz $a ; }\ndone; done; done\n",
+               **{f"d/{i}": "x" for i in range(20000)}})
+craft("itself", {"boot/grub/grub.cfg": "for i in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16; do\n"
+                                       "  source /boot/grub/grub.cfg\n  source /boot/grub/other.cfg\n"
+                                       "  configfile ${prefix}/other.cfg\ndone\nlinux /vmlinuz once\n",
+                 "boot/grub/other.cfg": "for i in 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16; do\n"
+                                        "  source /boot/grub/grub.cfg\n  source /boot/grub/other.cfg\ndone\n"})
+
 craft("link", {})
 with zipfile.ZipFile("link.zip", "a", zipfile.ZIP_DEFLATED, compresslevel=1) as archive:
     link = zipfile.ZipInfo("twice")

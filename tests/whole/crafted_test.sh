@@ -8,7 +8,7 @@ fakedrive $drive
 
 for row in link:success deep:installfailed bushy:installfailed cases:installfailed variables:success \
     commands:success continued:success includes:success scattered:success labels:success owncfg:installfailed \
-    ownline:success; do
+    ownline:success calls:success glob:success itself:success; do
     find $drive -mindepth 1 -delete
     line=$(/usr/bin/time -qo cost -f '%e %M' timeout -s KILL 30 "$BRINVALE_PROGRAM" targetdrive=/dev/sdb1 \
         "isofile=${row%:*}.zip" autoinstall=yes 2>errors) || true
