@@ -7,6 +7,7 @@
 #include "image/layout.h"
 #include "image/placerule.h"
 #include "image/unpacker.h"
+#include "image/zisofs.h"
 #include "system/copy.h"
 #include "system/files.h"
 #include "system/prompts.h"
@@ -494,7 +495,11 @@ outcome extractimage(frontend &ui, const toolpaths &tools, runflags &flags, targ
     constexpr int mostwrappers = 4;
     QString current = image;
     for (int wrappers = 0; wrappers <= mostwrappers; ++wrappers) {
-        const auto contents = archivelisting(tools.sevenzippath, current);
+        auto contents = archivelisting(tools.sevenzippath, current);
+        if (contents && !contents.value.nameless) {
+            if (auto marked = markcompressed(tools.xorrisopath, current, contents.value); !marked)
+                contents = marked;
+        }
         if (!contents)
             return failure(QString(contents.message).replace(current, image), contents.detail);
 

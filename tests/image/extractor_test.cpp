@@ -8,6 +8,9 @@ class extractortest : public QObject {
     Q_OBJECT
 
     const QString iso = "xorriso -as mkisofs -quiet -R -o image tree";
+    // Every file that gets smaller stored compressed.
+    const QString zisofs = "xorriso -outdev image -map tree / -find / -type f -exec set_filter --zisofs -- "
+                           "2>/dev/null";
     const QStringList livefiles{"casper/initrd.lz", "casper/vmlinuz", "isolinux/isolinux.cfg"};
 
     recorder ui;
@@ -81,6 +84,8 @@ private slots:
                "with zipfile.ZipFile('in.zip', 'a') as z: z.comment = b'a\\n----------\\nSize = 1\\n\\nb'\"; "
                "mv in.zip image";
         QTest::newRow("tar.xz of the tree") << "tar -C tree --sort=name -cJf image .";
+        QTest::newRow("compressed files") << zisofs;
+        QTest::newRow("compressed files, wrapped") << zisofs + "; mv image in.iso; gzip -c in.iso >image";
     }
 
     void everywrappinggivesthesamedrive()
@@ -1163,6 +1168,29 @@ private slots:
         QCOMPARE(treeof(target.targetdir).filter("tmp"), QStringList());
     }
 
+    // Menus are read as they are, not as they are stored; data that does not unpack is not placed.
+    void compressedmenusanddamage()
+    {
+        const QByteArray menu = "label Live\nkernel /casper/vmlinuz\nappend initrd=initrd.lz quiet " +
+                                QByteArray(3000, 'x') + '\n';
+        put("tree/isolinux/isolinux.cfg", menu);
+        put("tree/pool/seq", shell("seq 20000").toUtf8());
+        // The first block of the kernel, past the header and the pointers to its 22 blocks, is spoilt.
+        VERIFY_DONE(extract(zisofs + "; python3 -c \"d = bytearray(open('image', 'rb').read())\n"
+                                     "for at in range(0, len(d), 2048):\n"
+                                     "  if d[at:at + 12] == bytes.fromhex('37e45396c9dbd60760ae0a00'):\n"
+                                     "    d[at + 120:at + 130] = bytes(10)\n"
+                                     "open('image', 'wb').write(d)\""));
+        QCOMPARE(entry.bootoptions.section(" ", 0, 0), "quiet");
+        QCOMPARE(contentsof("drive/isolinux/isolinux.cfg"), menu);
+        QCOMPARE(contentsof("drive/pool/seq"), contentsof("tree/pool/seq"));
+        QCOMPARE(found.unwritten, QStringList({"brvkern", "casper/vmlinuz"}));
+        QVERIFY(
+            found.complaints.join(' ').contains("casper/vmlinuz is stored compressed in the image, and its "
+                                                "data is damaged."));
+        QCOMPARE(treeof("drive").filter("tmp"), QStringList());
+    }
+
     void thedefaultentryalwayshasakernel()
     {
         put("tree/isolinux/isolinux.cfg", "label test\nkernel memtest\nappend x");
@@ -1235,6 +1263,10 @@ private slots:
             << iso + "; for i in 1 2 3 4 5; do gzip -n image; mv image.gz image; done";
         QTest::newRow("climbs out")
             << "tar -cPf image tree --transform 's|tree/casper/vmlinuz|a/../../outside/victim|'";
+        // 7-Zip lists the Joliet names, which are cut at 64 characters.
+        QTest::newRow("a compressed file that 7-Zip lists by another name")
+            << "mkdir tree/pool; seq 9999 >tree/pool/" + QString(70, 'n') + "; " +
+                   QString(zisofs).replace("-outdev image", "-outdev image -joliet on");
     }
 
     void abadimagechangesnothing()
