@@ -455,14 +455,15 @@ result<processresult> unpacker::runbatch(const joblist &batch, bool wholesale, c
     });
 }
 
-// 7-Zip has written what the image stores; the drive must hold what the file holds.
+// 7-Zip has written what the image stores; the drive must hold what the file holds. A large file takes a
+// while, so the window is kept painted meanwhile.
 void unpacker::unpackcompressed(joblist &complete)
 {
     for (job *item : std::as_const(complete)) {
-        keeppainting();
-        if (!item->member.compressed)
-            continue;
-        if (const outcome done = unpackzisofs(item->staged, item->member.path); !done)
+        outcome done;
+        if (item->member.compressed)
+            offthread([&] { done = unpackzisofs(item->staged, item->member.path); });
+        if (!done)
             item->fail(done.fulltext());
     }
     complete.removeIf([](const job *item) { return item->now == job::state::failed; });

@@ -87,7 +87,8 @@ outcome markcompressed(const QString &xorrisopath, const QString &image, archive
                                                          "/", "-has_filter", "-exec", "show_stream", "--"});
     if (!run.succeeded())
         return unreadableimage(image, run.complaint());
-    static const QRegularExpression filtered(R"('((?:[^']|'"'"')*)' < ([^ \n]*) < )");
+    static const QRegularExpression filtered(R"(^'((?:[^']|'"'"')*)' < ([^ \n]*) < )",
+                                             QRegularExpression::MultilineOption);
     QHash<QString, qsizetype> bypath;
     for (qsizetype i = 0; i < contents.files.size(); ++i)
         bypath.insert(contents.files[i].path, i);

@@ -1174,7 +1174,7 @@ private slots:
         const QByteArray menu = "label Live\nkernel /casper/vmlinuz\nappend initrd=initrd.lz quiet " +
                                 QByteArray(3000, 'x') + '\n';
         put("tree/isolinux/isolinux.cfg", menu);
-        put("tree/pool/seq", shell("seq 20000").toUtf8());
+        put("tree/pool/it's < odd", shell("seq 20000").toUtf8());
         // The first block of the kernel, past the header and the pointers to its 22 blocks, is spoilt.
         VERIFY_DONE(extract(zisofs + "; python3 -c \"d = bytearray(open('image', 'rb').read())\n"
                                      "for at in range(0, len(d), 2048):\n"
@@ -1183,7 +1183,7 @@ private slots:
                                      "open('image', 'wb').write(d)\""));
         QCOMPARE(entry.bootoptions.section(" ", 0, 0), "quiet");
         QCOMPARE(contentsof("drive/isolinux/isolinux.cfg"), menu);
-        QCOMPARE(contentsof("drive/pool/seq"), contentsof("tree/pool/seq"));
+        QCOMPARE(contentsof("drive/pool/it's < odd"), contentsof("tree/pool/it's < odd"));
         QCOMPARE(found.unwritten, QStringList({"brvkern", "casper/vmlinuz"}));
         QVERIFY(
             found.complaints.join(' ').contains("casper/vmlinuz is stored compressed in the image, and its "
