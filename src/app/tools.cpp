@@ -35,6 +35,7 @@ toolpaths locatetools()
         {&toolpaths::e2labelpath,  "e2label", "/sbin/e2label",    "Arch Linux", "e2fsprogs"},
         {&toolpaths::mlabelpath,   "mlabel",  "/usr/bin/mlabel",  "Arch Linux", "mtools"},
         {&toolpaths::sevenzippath, "7z",      "",                 either,       "p7zip-full"},
+        {&toolpaths::xorrisopath,  "xorriso", "",                 either,       "xorriso"},
     };
     // clang-format on
 

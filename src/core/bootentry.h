@@ -3,6 +3,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 inline constexpr auto kernelname = "brvkern";
 inline constexpr auto initrdname = "brvinit";
@@ -15,7 +16,8 @@ struct bootentry {
     QString initrd;
     QString label;
     QString options;
-    bool ismemdisk = false; // known once the kernel is on the target
+    bool ismemdisk = false;  // known once the kernel is on the target
+    QStringList moreinitrds; // loaded after `initrd`, in order, and joined to it in the default entry
 
     bool operator==(const bootentry &) const = default;
 };

@@ -26,6 +26,7 @@ struct toolpaths {
     QString syslinuxpath; // where the two embedded installers are written before use
     QString extlinuxpath;
     QString sevenzippath;
+    QString xorrisopath; // reads the records of ISO 9660 images that 7-Zip passes over
     QString tempdirpath; // ends in "/"; the run makes its private directory in it
 };
 

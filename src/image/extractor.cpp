@@ -7,6 +7,7 @@
 #include "image/layout.h"
 #include "image/placerule.h"
 #include "image/unpacker.h"
+#include "image/zisofs.h"
 #include "system/copy.h"
 #include "system/files.h"
 #include "system/prompts.h"
@@ -24,6 +25,27 @@ const QStringList owncfgpaths{"boot/syslinux/syslinux.cfg", "syslinux/syslinux.c
                               "isolinux.cfg", "extlinux.conf"};
 // An earlier installation's copies, which the loader would prefer to the new configuration.
 const QStringList stalecfgpaths{"boot/syslinux/extlinux.conf", "syslinux/extlinux.conf"};
+
+// Appends the part to the whole as a loader loads one initrd after another: each from a 4-byte boundary,
+// with zeros between, which the kernel skips as it unpacks them as one.
+outcome appendinitrd(QFile &whole, const QString &part)
+{
+    constexpr qint64 boundary = 4;
+    constexpr qint64 chunk = 1 << 20;
+    QFile source(part);
+    if (!source.open(QIODevice::ReadOnly))
+        return cannotread(part, source.errorString());
+    if (!writeall(whole, QByteArray((boundary - whole.size() % boundary) % boundary, '\0')))
+        return cannotwrite(whole.fileName(), whole.errorString());
+    while (!source.atEnd()) {
+        const QByteArray data = source.read(chunk);
+        if (source.error() != QFileDevice::NoError)
+            return cannotread(part, source.errorString());
+        if (!writeall(whole, data))
+            return cannotwrite(whole.fileName(), whole.errorString());
+    }
+    return {};
+}
 
 // Whether a failed extraction could cost anything there.
 bool holdsfiles(const QString &directory)
@@ -52,6 +74,7 @@ struct extraction {
     outcome menustatus{};   // the readers cannot fail, but what is done for them can
     archivemember kernel{}; // of the default entry; without a path if there is none
     archivemember initrd{};
+    archivefiles moreinitrds{}; // loaded after it
 
     result<QString> unwrap(const archivemember &inner);
     outcome extract();
@@ -63,6 +86,7 @@ struct extraction {
     archivemember bootfile(const QString &named,
                            const std::function<QString(const archivefiles &)> &search) const;
     outcome copybootfiles();
+    outcome joininitrds();
     outcome makeway(bool haskernel);
     outcome findbootfiles();
     outcome readmenus();
@@ -135,7 +159,8 @@ outcome extraction::extractrescueimage()
     if (auto done = findbootfiles(); !done)
         return done;
     // Its kernel and initrd are booted where they lie, unless they may not lie there.
-    const bool inplace = !rule.refusesfile(kernel.path) && !rule.refusesfile(initrd.path);
+    const bool inplace =
+        !rule.refusesfile(kernel.path) && !rule.refusesfile(initrd.path) && moreinitrds.isEmpty();
     if (inplace) {
         entry.kernelfile = menus.kernelfile = '/' + kernel.path;
         entry.initrdfile = menus.initrdfile = '/' + initrd.path;
@@ -254,6 +279,12 @@ outcome extraction::findbootfiles()
                        "module of its own boot loader, and that cannot start from the drive. "
                        "Choose another image."));
     }
+    if (named.options == choicemarker) {
+        return failure(
+            uitext::tr("The image's default entry runs a module of its own boot loader that picks another "
+                       "entry by what it finds on the PC, and which entry it picks cannot be told "
+                       "beforehand. Choose another image."));
+    }
     found.saltimage = named.options == saltmarker;
 
     ui.say(richtext(uitext::tr("Locating kernel file in %1"), image));
@@ -268,7 +299,14 @@ outcome extraction::findbootfiles()
     ui.say(richtext(uitext::tr("Locating initrd file in %1"), image));
     initrd = bootfile(named.initrd, findinitrdfile);
     // A kernel that needs an initrd would start, and stop halfway.
-    return initrd.path.isEmpty() && !named.initrd.isEmpty() ? emptyfile(named.initrd) : outcome{};
+    if (initrd.path.isEmpty() && !named.initrd.isEmpty())
+        return emptyfile(named.initrd);
+    for (const QString &path : named.moreinitrds) {
+        moreinitrds << menus.index.dataof(path);
+        if (moreinitrds.last().path.isEmpty())
+            return emptyfile(path);
+    }
+    return {};
 }
 
 // The named member, or else what the search by name finds. An empty member is most often a link that
@@ -319,7 +357,38 @@ outcome extraction::copybootfiles()
     take(initrd, initrdname, statusline::pdesc1, uitext::tr("Copying initrd file from %1"));
     const unpackreport report = archive.unpack(target.targetdir, members, names);
     ui.clearprogress();
-    return note(report);
+    if (auto done = note(report); !done || borrows || !report.written.contains(initrdname))
+        return done;
+    return joininitrds();
+}
+
+// The default entry's further initrds follow the first in the one that the drive's entries load.
+outcome extraction::joininitrds()
+{
+    if (moreinitrds.isEmpty())
+        return {};
+    const privatedir parts(target.targetdir);
+    if (auto made = parts.made(); !made)
+        return made;
+    QStringList names;
+    for (qsizetype i = 0; i < moreinitrds.size(); ++i)
+        names << QString::number(i);
+    const unpackreport report = archive.unpack(parts.path(), moreinitrds, names);
+    if (!report.status)
+        return report.status;
+    const QString wholepath = target.targetdir + initrdname;
+    if (report.written != names) {
+        return cannotcopy(moreinitrds.value(report.unwritten.value(0).toInt()).path, wholepath,
+                          report.complaints.join('\n'));
+    }
+    QFile whole(wholepath);
+    if (!whole.open(QIODevice::WriteOnly | QIODevice::Append))
+        return cannotwrite(wholepath, whole.errorString());
+    for (const QString &name : std::as_const(names)) {
+        if (auto done = appendinitrd(whole, parts.path() + name); !done)
+            return done;
+    }
+    return {};
 }
 
 // Removes what is left of an earlier installation, but not for an image that cannot take its place.
@@ -426,7 +495,11 @@ outcome extractimage(frontend &ui, const toolpaths &tools, runflags &flags, targ
     constexpr int mostwrappers = 4;
     QString current = image;
     for (int wrappers = 0; wrappers <= mostwrappers; ++wrappers) {
-        const auto contents = archivelisting(tools.sevenzippath, current);
+        auto contents = archivelisting(tools.sevenzippath, current);
+        if (contents && !contents.value.nameless) {
+            if (auto marked = markcompressed(tools.xorrisopath, current, contents.value); !marked)
+                contents = marked;
+        }
         if (!contents)
             return failure(QString(contents.message).replace(current, image), contents.detail);
 

@@ -57,6 +57,11 @@ bootentry withmembers(bootentry entry, const QString &menu, menucontext &context
 {
     entry.kernel = memberfor(entry.kernel, menu, context);
     entry.initrd = memberfor(entry.initrd, menu, context);
+    // One that is not found keeps the menu's name, for the failure.
+    for (QString &path : entry.moreinitrds) {
+        if (const QString member = memberfor(path, menu, context); !member.isEmpty())
+            path = member;
+    }
     return entry;
 }
 
@@ -129,10 +134,9 @@ bootentry imagebootoptions(menucontext &context)
         return {.options = saltmarker};
 
     QStringList without; // the menus read so far, which give no options
-    // A multiboot kernel is the default only if no menu that the loader would read first starts another.
+    // A stand-in is the default only if no menu that the loader would read first starts another kernel.
     const auto isdefault = [&](const bootentry &entry) {
-        return !entry.options.isEmpty() &&
-               (entry.options != multibootmarker || !startakernel(without, context));
+        return !entry.options.isEmpty() && (!isstandin(entry.options) || !startakernel(without, context));
     };
     for (const QString &member : membersnamed(optionsnames, context)) {
         if (const bootentry entry = readmenu(member, context, grub2options, syslinuxoptions);
@@ -170,10 +174,8 @@ QString cfgfileoptions(const QString &path)
         return adaptbootoptions({}, unknown, options).value;
     };
     const QString text = readmenufile(path);
-    // A multiboot kernel's entry gives no options for the kernel that the user boots.
-    const auto forlinux = [](const QString &options) {
-        return options == multibootmarker ? QString() : options;
-    };
+    // A stand-in's entry gives no options for the kernel that the user boots.
+    const auto forlinux = [](const QString &options) { return isstandin(options) ? QString() : options; };
     const QString options = forlinux(syslinuxoptions(text, context, {}).options);
     return options.isEmpty() ? forlinux(grubkerneloptions(text, context).options) : options;
 }

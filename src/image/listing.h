@@ -9,8 +9,9 @@ struct archivemember {
     QString path; // as listed: relative and "/"-separated
     quint64 size = 0;
     bool islink = false;
-    QString linktext; // empty where the format keeps it as the member's contents
-    QString twinof;   // for a hard link, the member that holds the data
+    QString linktext;        // empty where the format keeps it as the member's contents
+    QString twinof;          // for a hard link, the member that holds the data
+    bool compressed = false; // stored as zisofs: 7-Zip extracts it as it is stored
 
     bool operator==(const archivemember &) const = default;
 };

@@ -61,6 +61,11 @@ std::optional<bootentry> findincludedoptions(const menuformat &format, const QSt
 
 } // namespace
 
+bool isstandin(const QString &options)
+{
+    return options == multibootmarker || options == choicemarker;
+}
+
 QStringList menulines(const QString &text, readbudget &budget)
 {
     if (!budget.allowstext(text.size()))
@@ -148,6 +153,8 @@ void entrybuilder::title(const QString &label)
         open();
     rename(label);
     seen.title = true;
+    if (label == chosen)
+        chosen.clear();
 }
 
 void entrybuilder::kernel(const QString &path)
@@ -158,8 +165,10 @@ void entrybuilder::kernel(const QString &path)
     seen.kernel = true;
     if (common && !seen.options) {
         current().options = common->options;
-        if (!hasinitrd())
+        if (!hasinitrd()) {
             current().initrd = common->initrd;
+            current().moreinitrds = common->moreinitrds;
+        }
         seen.options = true;
     }
 }
@@ -171,32 +180,47 @@ void entrybuilder::nokernel()
     seen.nokernel = true;
 }
 
-void entrybuilder::multiboot(const QString &module)
+void entrybuilder::standin(const QString &module, const char *marker)
 {
     if (!seen.kernel)
         kernel(context.kernelfile);
     current().kernel = context.kernelfile;
     clear();
     seen.nokernel = true;
-    if (firstonly && !kernelshown) { // else the loader starts an earlier entry
+    if (firstonly && !kernelshown && chosen.isEmpty()) { // else the loader starts another entry
         current().kernel = module;
-        current().options = multibootmarker;
+        current().options = marker;
         seen.options = true;
     }
+}
+
+void entrybuilder::choose(const QString &module, const QString &label)
+{
+    if (label.isEmpty()) {
+        standin(module, choicemarker);
+        return;
+    }
+    nokernel();
+    if (firstonly && !kernelshown && chosen.isEmpty() && !first)
+        chosen = label;
 }
 
 void entrybuilder::clear()
 {
     current().initrd = context.initrdfile;
+    current().moreinitrds.clear();
     current().options.clear();
     seen.options = false;
 }
 
 void entrybuilder::initrds(const QStringList &paths)
 {
-    const auto real = std::ranges::find_if_not(paths, ismicrocode);
-    if (real != paths.end() && !seen.nokernel)
-        current().initrd = *real;
+    QStringList real = paths;
+    real.removeIf(ismicrocode);
+    if (real.isEmpty() || seen.nokernel)
+        return;
+    current().initrd = real.takeFirst();
+    current().moreinitrds = real;
 }
 
 void entrybuilder::options(const QString &text)
@@ -211,7 +235,7 @@ void entrybuilder::include(const QString &cfgname)
 {
     if (!firstonly)
         entries += findincludedentries(format, cfgname, context, visitedcfgs);
-    else if (!givesoptions() && !finished())
+    else if (!givesoptions() && !finished() && chosen.isEmpty())
         first = findincludedoptions(format, cfgname, context, visitedcfgs);
 }
 
@@ -221,6 +245,9 @@ bootentry entrybuilder::firstwithoptions() const
 {
     if (first)
         return *first;
+    // The label that the module goes on to is in no menu read here.
+    if (!chosen.isEmpty())
+        return {.kernel = chosen, .options = choicemarker};
     if (givesoptions())
         return entries[position];
     // An included menu's including one may show what it starts.
@@ -251,7 +278,7 @@ bool entrybuilder::istool() const
 
 bool entrybuilder::givesoptions() const
 {
-    return seen.options && !seen.hidden && !istool();
+    return seen.options && !seen.hidden && !istool() && chosen.isEmpty();
 }
 
 bool entrybuilder::startskernel() const
@@ -262,7 +289,8 @@ bool entrybuilder::startskernel() const
 // A hidden entry with options, unless it starts a multiboot kernel, which no drive of ours can.
 bool entrybuilder::startshidden() const
 {
-    return seen.options && seen.hidden && !istool() && entries[position].options != multibootmarker;
+    return seen.options && seen.hidden && !istool() && !isstandin(entries[position].options) &&
+           chosen.isEmpty();
 }
 
 void entrybuilder::open()
@@ -271,7 +299,7 @@ void entrybuilder::open()
         first = current();
     else if (firstonly && !firsthidden && startshidden())
         firsthidden = current();
-    kernelshown |= !seen.hidden && startskernel();
+    kernelshown |= !seen.hidden && startskernel() && chosen.isEmpty();
     if (!entries.isEmpty())
         close();
     seen = {};

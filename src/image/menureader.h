@@ -17,6 +17,12 @@ inline constexpr qsizetype longestline = 8192;
 // Stands in for the default options of an image whose default entry starts a multiboot kernel: that needs
 // its loader's own module, which a drive of ours does not have.
 inline constexpr auto multibootmarker = "*multiboot*";
+// Stands in for them where the default entry runs a module that picks another entry by what it finds on
+// the PC, which cannot be told beforehand.
+inline constexpr auto choicemarker = "*choice*";
+
+// Whether the options stand in for an entry that no drive of ours can start.
+bool isstandin(const QString &options);
 
 struct menucontext {
     QStringList files; // the image's menus; includes are followed only when there are some
@@ -71,10 +77,13 @@ public:
     void nokernel();
     // The entry starts a multiboot kernel through its loader's module: no entry that a drive can start,
     // and, as the first, the image's default.
-    void multiboot(const QString &module);
+    void multiboot(const QString &module) { standin(module, multibootmarker); }
+    // The entry runs a module that goes on to the entry with this label, as the default; or, with no
+    // label, to one that cannot be told beforehand.
+    void choose(const QString &module, const QString &label);
     // The menu does not show the entry, so neither does a drive's.
     void hide() { seen.hidden = true; }
-    // Takes the first that is not microcode.
+    // Takes all that are not microcode, in their order.
     void initrds(const QStringList &paths);
     bool hasinitrd() const { return entries[position].initrd != context.initrdfile; }
     bool haskernel() const { return seen.kernel; }
@@ -97,6 +106,7 @@ private:
     bootentry &current() { return entries[position]; }
     void open();
     void clear();
+    void standin(const QString &module, const char *marker);
     void leaveout();
     bool istool() const;
     bool givesoptions() const;
@@ -110,6 +120,7 @@ private:
     std::optional<bootentry> firsthidden;
     bool kernelshown = false;        // by an entry before the current one
     std::optional<bootentry> common; // options that stand before the first title
+    QString chosen;                  // the label that the default goes on to, until it comes
     qsizetype position = 0;
     struct {
         bool title = false;

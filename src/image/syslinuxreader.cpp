@@ -21,16 +21,49 @@ bool startsnokernel(const QString &keyword, const QString &file)
     return keywords.contains(keyword) || (keyword == "kernel" && file.contains(nolinux));
 }
 
-// The modules whose arguments name the kernel that they start.
-enum class starter { none, linuxkernel, multiboot };
+// The modules whose arguments name the kernel that they start, or the labels of which they pick one by
+// what they find on the PC.
+enum class starter { none, linuxkernel, multiboot, chooser };
 
 starter starterof(const QString &file)
 {
     static const QRegularExpression linuxmodule = anycase(R"((^|/)linux(\.c32)?$)");
     static const QRegularExpression mbootmodule = anycase(R"((^|/)mboot(\.c32)?$)");
+    static const QRegularExpression choosermodule = anycase(R"((^|/)if(mem|cpu64|cpu|plop)(\.c32)?$)");
     if (file.contains(linuxmodule))
         return starter::linuxkernel;
+    if (file.contains(choosermodule))
+        return starter::chooser;
     return file.contains(mbootmodule) ? starter::multiboot : starter::none;
+}
+
+// The label that ifmem's "SIZE LABEL ... FALLBACK" goes on to with this much memory, or nothing.
+QString memorychoice(const QStringList &words)
+{
+    constexpr quint64 todaysmemory = quint64(4) << 30; // what even a small PC of today has
+    static const QRegularExpression size = anycase(R"(^(\d{1,9})([kmg]?)$)");
+    qsizetype at = 0;
+    for (; at + 1 < words.size(); at += 2) {
+        const QRegularExpressionMatch match = size.match(words[at]);
+        if (!match.hasMatch())
+            break;
+        const auto shift = 10 * QString(" kmg").indexOf(match.captured(2).toLower());
+        if (match.captured(1).toULongLong() << shift <= todaysmemory)
+            return words[at + 1];
+    }
+    return at + 1 == words.size() ? words[at] : QString();
+}
+
+// The label that the module goes on to on a PC of today, or nothing where that cannot be told: a PC
+// of today runs 64-bit code, but its CPU's other features or a boot manager of its own are unknown.
+QString choiceof(const QString &module, const QString &arguments)
+{
+    static const QRegularExpression memorymodule = anycase(R"((^|/)ifmem(\.c32)?$)");
+    static const QRegularExpression cpu64module = anycase(R"((^|/)ifcpu64(\.c32)?$)");
+    const QStringList words = arguments.simplified().split(' ', Qt::SkipEmptyParts);
+    if (module.contains(memorymodule))
+        return memorychoice(words);
+    return module.contains(cpu64module) && words.value(0) != "--" ? words.value(0) : QString();
 }
 
 // The label to which whichsys.c32 goes only after a start from the network, or nothing.
@@ -71,6 +104,7 @@ void readlines(const QString &text, entrybuilder &menu)
     bool insubmenuhead = false; // where a "menu label" is the submenu's
     bool inlabel = false;
     bool throughmodule = false; // the entry's append names its kernel
+    QString chooser;            // the module that the entry runs to pick another
     QString appended;           // the entry's append line, which may come before its kernel line
     for (const QString &line : syslinuxlines(text, menu.context.budget)) {
         if (menu.finished())
@@ -82,6 +116,7 @@ void readlines(const QString &text, entrybuilder &menu)
             skipping = !unreached.isEmpty() && rest == unreached;
             inlabel = true;
             throughmodule = false;
+            chooser.clear();
             appended.clear();
         }
         if (keyword == "append")
@@ -103,6 +138,14 @@ void readlines(const QString &text, entrybuilder &menu)
                 takekernel(menu, appended);
         } else if (module == starter::multiboot) {
             menu.multiboot(firsttoken(rest));
+        } else if (module == starter::chooser) {
+            chooser = firsttoken(rest);
+            if (appended.isEmpty())
+                menu.nokernel();
+            else
+                menu.choose(chooser, choiceof(chooser, appended));
+        } else if (keyword == "append" && !chooser.isEmpty()) {
+            menu.choose(chooser, choiceof(chooser, rest));
         } else if (startsnokernel(keyword, firsttoken(rest))) {
             menu.nokernel();
         } else if (keyword == "append" && throughmodule) {

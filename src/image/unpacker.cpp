@@ -2,6 +2,7 @@
 
 #include "core/texts.h"
 #include "image/survey.h"
+#include "image/zisofs.h"
 #include "system/copy.h"
 #include "system/files.h"
 #include "system/process.h"
@@ -415,6 +416,7 @@ result<unpacker::joblist> unpacker::extractround(const joblist &batch, bool whol
     // A failure that cannot be pinned on a member taints them all, unless it may be another member's.
     if (!run.succeeded() && complete.size() == batch.size())
         return wholesale ? batch : failall(batch, run.complaint());
+    unpackcompressed(complete);
     placeall(complete, announce);
     if (!goon)
         return goon;
@@ -451,6 +453,20 @@ result<processresult> unpacker::runbatch(const joblist &batch, bool wholesale, c
             announce(*item);
         }
     });
+}
+
+// 7-Zip has written what the image stores; the drive must hold what the file holds. A large file takes a
+// while, so the window is kept painted meanwhile.
+void unpacker::unpackcompressed(joblist &complete)
+{
+    for (job *item : std::as_const(complete)) {
+        outcome done;
+        if (item->member.compressed)
+            offthread([&] { done = unpackzisofs(item->staged, item->member.path); });
+        if (!done)
+            item->fail(done.fulltext());
+    }
+    complete.removeIf([](const job *item) { return item->now == job::state::failed; });
 }
 
 void unpacker::placeall(const joblist &complete, const announcer &announce)

@@ -59,6 +59,7 @@ private:
     result<joblist> extractround(const joblist &batch, bool wholesale, const announcer &announce);
     result<processresult> runbatch(const joblist &batch, bool wholesale, const QString &stagedir,
                                    const announcer &announce);
+    static void unpackcompressed(joblist &complete);
     void placeall(const joblist &complete, const announcer &announce);
     void makeawaited();
     void movefolder(const joblist &items);

@@ -8,6 +8,9 @@ class extractortest : public QObject {
     Q_OBJECT
 
     const QString iso = "xorriso -as mkisofs -quiet -R -o image tree";
+    // Every file that gets smaller stored compressed.
+    const QString zisofs = "xorriso -outdev image -map tree / -find / -type f -exec set_filter --zisofs -- "
+                           "2>/dev/null";
     const QStringList livefiles{"casper/initrd.lz", "casper/vmlinuz", "isolinux/isolinux.cfg"};
 
     recorder ui;
@@ -82,6 +85,8 @@ private slots:
                "with zipfile.ZipFile('in.zip', 'a') as z: z.comment = b'a\\n----------\\nSize = 1\\n\\nb'\"; "
                "mv in.zip image";
         QTest::newRow("tar.xz of the tree") << "tar -C tree --sort=name -cJf image .";
+        QTest::newRow("compressed files") << zisofs;
+        QTest::newRow("compressed files, wrapped") << zisofs + "; mv image in.iso; gzip -c in.iso >image";
     }
 
     void everywrappinggivesthesamedrive()
@@ -1134,6 +1139,39 @@ private slots:
             "quiet\n}\n",
             "boot/initrd.img boot/vmlinuz boot/xen.gz",
             "boot/vmlinuz|boot/initrd.img| // live|linux /boot/vmlinuz|initrd=/boot/initrd.img");
+        const QString layered =
+            "label noram\n  kernel /boot/bzImage\n  append initrd=/boot/rootfs1.gz rw "
+            "mode=noram\nlabel core\n  kernel /boot/bzImage\n  append "
+            "initrd=/boot/rootfs4.gz,/boot/rootfs3.gz,/boot/rootfs2.gz,/boot/rootfs1.gz rw\n";
+        const char *layers = "boot/bzImage boot/rootfs1.gz boot/rootfs2.gz boot/rootfs3.gz boot/rootfs4.gz";
+        row("a default that ifmem picks, with layered initrds",
+            "== boot/isolinux/isolinux.cfg\ndefault slitaz\nlabel slitaz\n  kernel /boot/isolinux/IFMEM.C32\n"
+            "  append 160M core 96M gtkonly 48M justx 32M base noram\n" +
+                layered,
+            layers,
+            "boot/bzImage|boot/rootfs4.gz|rw // noram|linux /boot/bzImage|initrd=/boot/rootfs1.gz rw "
+            "mode=noram // core|linux /boot/bzImage|initrd=/boot/rootfs4.gz rw");
+        row("ifmem's fallback, where no size is met",
+            "== boot/isolinux/isolinux.cfg\nlabel slitaz\n  append 900G core noram\n  com32 ifmem\n" +
+                layered,
+            layers,
+            "boot/bzImage|boot/rootfs1.gz|rw mode=noram // noram|linux /boot/bzImage|initrd=/boot/rootfs1.gz "
+            "rw mode=noram // core|linux /boot/bzImage|initrd=/boot/rootfs4.gz rw");
+        const char *choice =
+            "The image's default entry runs a module of its own boot loader that picks another "
+            "entry by what it finds on the PC, and which entry it picks cannot be told "
+            "beforehand. Choose another image.";
+        row("a default that ifcpu picks",
+            "== isolinux/isolinux.cfg\nlabel pick\n  com32 ifcpu.c32\n  append pae -- core -- noram\n" +
+                layered,
+            layers, choice);
+        row("a default that ifplop picks",
+            "== isolinux/isolinux.cfg\nlabel pick\n  kernel /isolinux/ifplop.c32\n  append core -- noram\n" +
+                layered,
+            layers, choice);
+        row("a label that ifmem picks and no menu holds",
+            "== isolinux/isolinux.cfg\nlabel pick\n  kernel ifmem.c32\n  append 64M gone noram\n" + layered,
+            layers, choice);
         row("a hidden entry with options before a shown one without",
             "== boot/grub/grub.cfg\nhiddenentry 'Debug' {\n  linux /boot/vmlinuz debug\n"
             "  initrd /boot/initrd.img\n}\nmenuentry 'Live' {\n  linux /boot/vmlinuz\n  initrd "
@@ -1165,6 +1203,61 @@ private slots:
                          .join('|');
         }
         QTEST(shown.join(" // "), "expected");
+    }
+
+    // The default entry's initrds, past microcode, as a loader loads them: each from a 4-byte boundary.
+    void severalinitrdsbecomeone_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<bool>("harddisk");
+        const QString syslinux = "== isolinux/isolinux.cfg\nlabel live\n  kernel /casper/vmlinuz\n"
+                                 "  append initrd=/boot/ucode.img,/boot/a,/boot/b,/boot/c quiet\n";
+        const QString grub = "== boot/grub/grub.cfg\nmenuentry 'Live' {\n  linux /casper/vmlinuz quiet\n"
+                             "  initrd /boot/ucode.img /boot/a /boot/b /boot/c\n}\n";
+        QTest::newRow("syslinux") << syslinux << false;
+        QTest::newRow("GRUB") << grub << false;
+        QTest::newRow("syslinux, hard disk") << syslinux << true;
+    }
+
+    void severalinitrdsbecomeone()
+    {
+        QFETCH(QString, menu);
+        maketree(menu, "casper/vmlinuz");
+        put("tree/boot/ucode.img", "microcode");
+        put("tree/boot/a", "first");
+        put("tree/boot/b", "second!!");
+        put("tree/boot/c", "3rd");
+        QFETCH(bool, harddisk);
+        if (harddisk)
+            useharddisk();
+        flags.skipextraction = true;
+        VERIFY_DONE(extract(iso));
+        QCOMPARE(contentsof(target.targetdir + initrdname), QByteArrayLiteral("first\0\0\0second!!3rd"));
+        QCOMPARE(entry.bootoptions, "quiet");
+        QCOMPARE(treeof(target.targetdir).filter("tmp"), QStringList());
+    }
+
+    // Menus are read as they are, not as they are stored; data that does not unpack is not placed.
+    void compressedmenusanddamage()
+    {
+        const QByteArray menu = "label Live\nkernel /casper/vmlinuz\nappend initrd=initrd.lz quiet " +
+                                QByteArray(3000, 'x') + '\n';
+        put("tree/isolinux/isolinux.cfg", menu);
+        put("tree/pool/it's < odd", shell("seq 20000").toUtf8());
+        // The first block of the kernel, past the header and the pointers to its 22 blocks, is spoilt.
+        VERIFY_DONE(extract(zisofs + "; python3 -c \"d = bytearray(open('image', 'rb').read())\n"
+                                     "for at in range(0, len(d), 2048):\n"
+                                     "  if d[at:at + 12] == bytes.fromhex('37e45396c9dbd60760ae0a00'):\n"
+                                     "    d[at + 120:at + 130] = bytes(10)\n"
+                                     "open('image', 'wb').write(d)\""));
+        QCOMPARE(entry.bootoptions.section(" ", 0, 0), "quiet");
+        QCOMPARE(contentsof("drive/isolinux/isolinux.cfg"), menu);
+        QCOMPARE(contentsof("drive/pool/it's < odd"), contentsof("tree/pool/it's < odd"));
+        QCOMPARE(found.unwritten, QStringList({"brvkern", "casper/vmlinuz"}));
+        QVERIFY(
+            found.complaints.join(' ').contains("casper/vmlinuz is stored compressed in the image, and its "
+                                                "data is damaged."));
+        QCOMPARE(treeof("drive").filter("tmp"), QStringList());
     }
 
     void thedefaultentryalwayshasakernel()
@@ -1239,6 +1332,10 @@ private slots:
             << iso + "; for i in 1 2 3 4 5; do gzip -n image; mv image.gz image; done";
         QTest::newRow("climbs out")
             << "tar -cPf image tree --transform 's|tree/casper/vmlinuz|a/../../outside/victim|'";
+        // 7-Zip lists the Joliet names, which are cut at 64 characters.
+        QTest::newRow("a compressed file that 7-Zip lists by another name")
+            << "mkdir tree/pool; seq 9999 >tree/pool/" + QString(70, 'n') + "; " +
+                   QString(zisofs).replace("-outdev image", "-outdev image -joliet on");
     }
 
     void abadimagechangesnothing()

@@ -182,7 +182,7 @@ private slots:
             "== d/more.cfg\nlabel a\nlinux /k\nappend ip=${server}",
             "a|k||ip=${server} // a|/k|/I|ip=${server}");
         row("modules",
-            "== isolinux.cfg\nlabel s\ncom32 ifcpu64.c32\nappend m64 -- m32\nlabel g\nappend ntldr=/grldr\n"
+            "== isolinux.cfg\nlabel s\ncom32 ifcpu64.c32\nappend a -- m32\nlabel g\nappend ntldr=/grldr\n"
             "kernel chain.c32\nlabel a\nkernel k\nappend x",
             "a|k||x // a|/k|/I|x");
         row("a menu for network boots",

@@ -98,5 +98,6 @@ toolpaths realtools()
             .syslinuxpath = "/usr/bin/brvsylnx",
             .extlinuxpath = "/usr/bin/brvexlnx",
             .sevenzippath = "/usr/bin/7z",
+            .xorrisopath = "/usr/bin/xorriso",
             .tempdirpath = "/tmp/"};
 }

@@ -87,6 +87,32 @@ label live
 CFG
 makeiso memtest
 
+# The default is what ifmem picks, whose initrds are layered; the image stores its files compressed, the
+# init script among them.
+put layered/live/vmlinuz <"$kernel"
+packinitrd layered.d layered/live/base.img <<INIT
+mount -t proc proc /proc
+echo "$marker \$(cat /proc/cmdline) \$(cat /layer.txt) END"
+poweroff -f
+INIT
+mkdir layer.d
+echo "from the layer" >layer.d/layer.txt
+(cd layer.d && echo layer.txt | cpio --quiet -o -H newc) | gzip >layered/live/layer.gz
+seq 20000 | put layered/live/notes.txt
+put layered/isolinux/isolinux.cfg <<CFG
+label pick
+  kernel /isolinux/ifmem.c32
+  append 64M live noram
+label noram
+  linux /live/vmlinuz
+  initrd /live/base.img
+  append console=ttyS0 quiet noram
+label live
+  linux /live/vmlinuz
+  append initrd=/live/base.img,/live/layer.gz console=ttyS0 quiet
+CFG
+xorriso -outdev layered.iso -map layered / -find / -type f -exec set_filter --zisofs -- 2>/dev/null
+
 # installon NAME OPTION...
 installon() {
     plugin "$1"
@@ -130,13 +156,17 @@ others() {
     installon custom method=custom "kernelfile=$kernel" initrdfile=marker.img "kernelopts=console=ttyS0 quiet a=b=c"
     installon floppy imgfile=floppy.img
     installon memtest isofile=memtest.iso
+    installon layered isofile=layered.iso
+    plugin layered
+    cmp layered/live/notes.txt "$drive/live/notes.txt"
+    umount "$drive"
 }
 
 guest() {
     case $1 in
     images) inguest images isofat ;;
     imagesonext) inguest imagesonext isoext ownext ;;
-    others) inguest others ownfat beside custom floppy memtest ;;
+    others) inguest others ownfat beside custom floppy memtest layered ;;
     esac
 }
 
@@ -207,7 +237,7 @@ startsmemtest() {
     [ $status = 0 ] || fail "the memory test does not start: $(cat memtest.screen memtest.errors)"
 }
 
-drives=(isofat beside isoext ownfat ownext custom floppy memtest)
+drives=(isofat beside isoext ownfat ownext custom floppy layered memtest)
 for name in "${drives[@]}"; do
     makedrive "$name" "$([[ $name = *ext ]] && echo ext4 || echo vfat)"
     head -c 1M "$name.disk" >"$name.before"
@@ -225,4 +255,5 @@ holds beside.serial "initrd=/brvinit boot=live components console=ttyS0 quiet EN
 holds ownfat.serial from=ownfat
 holds ownext.serial from=ownext
 holds custom.serial "console=ttyS0 quiet a=b=c END"
+holds layered.serial "initrd=/brvinit console=ttyS0 quiet from the layer END"
 for name in "${drives[@]}"; do unharmed "$name"; done

@@ -1,0 +1,127 @@
+#include "image/zisofs.h"
+
+#include "core/texts.h"
+#include "system/files.h"
+#include "system/process.h"
+#include "system/tempfiles.h"
+
+#include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QtEndian>
+
+#include <zlib.h>
+
+namespace {
+
+constexpr QByteArrayView zisofsmagic("\x37\xE4\x53\x96\xC9\xDB\xD6\x07", 8);
+constexpr qsizetype headerbytes = 16;
+constexpr qsizetype pointerbytes = 4;
+constexpr int smallestblock = 15; // as powers of two, the block sizes that the format allows
+constexpr int largestblock = 17;
+
+// One block: either nothing, which stands for zeros, or one zlib stream of the block's plain size.
+bool inflateblock(const QByteArray &packed, QByteArray &plain)
+{
+    if (packed.isEmpty()) {
+        plain.fill('\0');
+        return true;
+    }
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return false;
+    stream.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(packed.constData()));
+    stream.avail_in = uInt(packed.size());
+    stream.next_out = reinterpret_cast<Bytef *>(plain.data());
+    stream.avail_out = uInt(plain.size());
+    const int status = inflate(&stream, Z_FINISH);
+    const bool whole = status == Z_STREAM_END && stream.avail_out == 0 && stream.avail_in == 0;
+    inflateEnd(&stream);
+    return whole;
+}
+
+// Writes the plain contents to `plain`; false for data that does not hold together.
+bool inflateall(QFile &stored, QFile &plain)
+{
+    const QByteArray header = stored.read(headerbytes);
+    if (header.size() != headerbytes || !header.startsWith(zisofsmagic))
+        return false;
+    const quint32 size = qFromLittleEndian<quint32>(header.constData() + zisofsmagic.size());
+    const int tablestart = 4 * int(quint8(header[12]));
+    const int blockpower = quint8(header[13]);
+    if (tablestart < headerbytes || blockpower < smallestblock || blockpower > largestblock)
+        return false;
+    const qint64 blocksize = qint64(1) << blockpower;
+    const qint64 blocks = (qint64(size) + blocksize - 1) / blocksize;
+    if (!stored.seek(tablestart))
+        return false;
+    const QByteArray table = stored.read((blocks + 1) * pointerbytes);
+    if (table.size() != (blocks + 1) * pointerbytes)
+        return false;
+    for (qint64 block = 0; block < blocks; ++block) {
+        const quint32 from = qFromLittleEndian<quint32>(table.constData() + block * pointerbytes);
+        const quint32 to = qFromLittleEndian<quint32>(table.constData() + (block + 1) * pointerbytes);
+        // A block's data is never larger than the block, with zlib's few bytes of its own.
+        if (to < from || to - from > 2 * blocksize || !stored.seek(from))
+            return false;
+        QByteArray plainblock(std::min(blocksize, qint64(size) - block * blocksize), '\0');
+        if (!inflateblock(stored.read(to - from), plainblock) || !writeall(plain, plainblock))
+            return false;
+    }
+    return true;
+}
+
+// xorriso quotes each path in "'", and a "'" in it as '"'"'.
+QString unquoted(QString path)
+{
+    return path.replace(R"('"'"')", "'");
+}
+
+} // namespace
+
+outcome markcompressed(const QString &xorrisopath, const QString &image, archivecontents &contents)
+{
+    // Only zisofs decoding is ever attached to a file that was read from an image.
+    const processresult run = runexternapp(xorrisopath, {"-no_rc", "-abort_on", "FAILURE", "-return_with",
+                                                         "FAILURE", "32", "-indev", "stdio:" + image, "-find",
+                                                         "/", "-has_filter", "-exec", "show_stream", "--"});
+    if (!run.succeeded())
+        return unreadableimage(image, run.complaint());
+    static const QRegularExpression filtered(R"(^'((?:[^']|'"'"')*)' < ([^ \n]*) < )",
+                                             QRegularExpression::MultilineOption);
+    QHash<QString, qsizetype> bypath;
+    for (qsizetype i = 0; i < contents.files.size(); ++i)
+        bypath.insert(contents.files[i].path, i);
+    for (const QRegularExpressionMatch &match : filtered.globalMatch(run.output)) {
+        const QString path = unquoted(match.captured(1)).mid(1);
+        const qsizetype member = bypath.value(path, -1);
+        if (!match.captured(2).startsWith("--zisofs-decode:pz:") || member < 0) {
+            return failure(uitext::tr("%1 is stored compressed in the image in a way that cannot be "
+                                      "unpacked here. Choose another image.")
+                               .arg(path),
+                           match.captured(0));
+        }
+        contents.files[member].compressed = true;
+    }
+    return {};
+}
+
+outcome unpackzisofs(const QString &path, const QString &member)
+{
+    QFile stored(path);
+    if (!stored.open(QIODevice::ReadOnly))
+        return cannotread(path, stored.errorString());
+    QFile plain(randtmpname(folderof(path), "tmp"));
+    if (!plain.open(QIODevice::WriteOnly | QIODevice::NewOnly) || !plain.setPermissions(stored.permissions()))
+        return cannotwrite(plain.fileName(), plain.errorString());
+    const bool inflated = inflateall(stored, plain);
+    plain.close();
+    if (!inflated || plain.error() != QFileDevice::NoError) {
+        QFile::remove(plain.fileName());
+        if (inflated)
+            return cannotwrite(plain.fileName(), plain.errorString());
+        return failure(
+            uitext::tr("%1 is stored compressed in the image, and its data is damaged.").arg(member));
+    }
+    return renamepath(plain.fileName(), path);
+}
