@@ -44,16 +44,20 @@ bootentrylist findincludedentries(const menuformat &format, const QString &cfgna
     return readentries(format, context.readmember(member), context, visitedcfgs + QStringList(member));
 }
 
-// The first entry with options in the files that `cfgname` can mean.
+// The first entry with options in the files that `cfgname` can mean, or, where a module has chosen a
+// label, that label's entry.
 std::optional<bootentry> findincludedoptions(const menuformat &format, const QString &cfgname,
-                                             menucontext &context, const QStringList &visitedcfgs)
+                                             menucontext &context, const QStringList &visitedcfgs,
+                                             const QString &chosen)
 {
     for (const QString &member : includecandidates(cfgname, context, visitedcfgs)) {
         if (!context.budget.allowslookups(1))
             break;
-        bootentry entry =
-            readoptions(format, context.readmember(member), context, visitedcfgs + QStringList(member));
-        if (!entry.options.isEmpty())
+        bootentry entry = readoptions(format, context.readmember(member), context,
+                                      visitedcfgs + QStringList(member), chosen);
+        // A menu without the label gives only the stand-in for it.
+        const bool lacks = !chosen.isEmpty() && entry.kernel == chosen && entry.options == choicemarker;
+        if (!entry.options.isEmpty() && !lacks)
             return entry;
     }
     return {};
@@ -129,16 +133,16 @@ bootentrylist readentries(const menuformat &format, const QString &text, menucon
 }
 
 bootentry readoptions(const menuformat &format, const QString &text, menucontext &context,
-                      const QStringList &visitedcfgs)
+                      const QStringList &visitedcfgs, const QString &chosen)
 {
-    entrybuilder menu(format, context, visitedcfgs, true);
+    entrybuilder menu(format, context, visitedcfgs, true, chosen);
     format.readlines(text, menu);
     return menu.firstwithoptions();
 }
 
 entrybuilder::entrybuilder(const menuformat &format, menucontext &context, const QStringList &visitedcfgs,
-                           bool firstonly)
-    : context(context), format(format), visitedcfgs(visitedcfgs), firstonly(firstonly)
+                           bool firstonly, const QString &chosen)
+    : context(context), format(format), visitedcfgs(visitedcfgs), firstonly(firstonly), chosen(chosen)
 {
     open();
 }
@@ -235,8 +239,12 @@ void entrybuilder::include(const QString &cfgname)
 {
     if (!firstonly)
         entries += findincludedentries(format, cfgname, context, visitedcfgs);
-    else if (!givesoptions() && !finished() && chosen.isEmpty())
-        first = findincludedoptions(format, cfgname, context, visitedcfgs);
+    else if (!givesoptions() && !finished()) {
+        // The loader knows the labels of every menu that it has read, the included ones among them.
+        first = findincludedoptions(format, cfgname, context, visitedcfgs, chosen);
+        if (first)
+            chosen.clear();
+    }
 }
 
 // A menu that shows no kernel, and whose entries with options are all hidden, still starts one of them: the

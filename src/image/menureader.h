@@ -60,15 +60,16 @@ struct menuformat {
 // `visitedcfgs` is the chain of files being read, the one that `text` came from included.
 bootentrylist readentries(const menuformat &format, const QString &text, menucontext &context,
                           const QStringList &visitedcfgs);
-// Reads only as far as the first entry with a line of options. Without one, the options are empty.
+// Reads only as far as the first entry with a line of options, or, with a label that a module of an
+// including menu has chosen, as far as that label's. Without one, the options are empty.
 bootentry readoptions(const menuformat &format, const QString &text, menucontext &context,
-                      const QStringList &visitedcfgs);
+                      const QStringList &visitedcfgs, const QString &chosen = {});
 
 // Collects entries from title and kernel lines: either one, after a kernel, begins the next entry.
 class entrybuilder {
 public:
     entrybuilder(const menuformat &format, menucontext &context, const QStringList &visitedcfgs,
-                 bool firstonly);
+                 bool firstonly, const QString &chosen = {});
 
     void title(const QString &label);
     void rename(const QString &label) { current().label = label; }

@@ -1169,6 +1169,13 @@ private slots:
             "== isolinux/isolinux.cfg\nlabel pick\n  kernel /isolinux/ifplop.c32\n  append core -- noram\n" +
                 layered,
             layers, choice);
+        row("a label that ifcpu64 picks in a menu that the first includes",
+            "== isolinux/isolinux.cfg\nlabel pick\n  kernel ifcpu64.c32\n  append core -- noram\n"
+            "include layers.cfg\n== isolinux/layers.cfg\n" +
+                layered,
+            layers,
+            "boot/bzImage|boot/rootfs4.gz|rw // noram|linux /boot/bzImage|initrd=/boot/rootfs1.gz rw "
+            "mode=noram // core|linux /boot/bzImage|initrd=/boot/rootfs4.gz rw");
         row("a label that ifmem picks and no menu holds",
             "== isolinux/isolinux.cfg\nlabel pick\n  kernel ifmem.c32\n  append 64M gone noram\n" + layered,
             layers, choice);
