@@ -146,8 +146,8 @@ public:
         return truthof(file || folder);
     }
 
-    // What a word with wildcards names, in the order of the image's directories, which is that of their
-    // names; nothing when it names no file.
+    // What a word with wildcards names, in the order in which GRUB finds them in the image's directories,
+    // which is the byte order of their names, capitals before small letters; nothing when it names no file.
     QStringList glob(const field &word) const
     {
         const std::optional<QString> path = onimage(word.text);
@@ -163,10 +163,7 @@ public:
                 found.insert('/' + match.captured().mid(top.size()));
         }
         QStringList names(found.begin(), found.end());
-        std::ranges::sort(names, [](const QString &one, const QString &other) {
-            const int folded = one.toUpper().compare(other.toUpper());
-            return folded != 0 ? folded < 0 : one < other;
-        });
+        std::ranges::sort(names);
         return names;
     }
 

@@ -1006,6 +1006,17 @@ private slots:
             "boot=live // Live to RAM|linux /live/vmlinuz|initrd=/live/initrd.img boot=live toram // Live "
             "with "
             "SSH|linux /live/vmlinuz|initrd=/live/initrd.img boot=live ssh=on");
+        row("a loop over a pattern, in the order in which GRUB finds the files",
+            "== boot/grub/grub.cfg\ninsmod regexp\nfor menu in /boot/grub/menus/*.cfg; do source $menu; "
+            "done\n"
+            "== boot/grub/menus/Live.cfg\nmenuentry 'Live' { linux /live/vmlinuz boot=live ; initrd "
+            "/live/initrd.img ; }\n"
+            "== boot/grub/menus/advanced.cfg\nmenuentry 'Live with SSH' { linux /live/vmlinuz boot=live "
+            "ssh=on ; "
+            "initrd /live/initrd.img ; }\n",
+            "live/initrd.img live/vmlinuz",
+            "live/vmlinuz|live/initrd.img|boot=live // Live|linux /live/vmlinuz|initrd=/live/initrd.img "
+            "boot=live // Live with SSH|linux /live/vmlinuz|initrd=/live/initrd.img boot=live ssh=on");
         row("tests on the image's files",
             "== boot/grub/grub.cfg\nif [ -f /live/filesystem.squashfs ]; then set media=boot=live\n"
             "else set media=boot=casper; fi\nif [ -f /live/missing.img ]; then set extra=toram; fi\n"
