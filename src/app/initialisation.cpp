@@ -214,7 +214,7 @@ QString brinvale::applyoption(startoption option, const startpair &pair)
     case startoption::autoinstall:
         // Nobody is there to answer a question. A full drive still ends the run as a failure.
         if (isyes(value))
-            flags.exitoncompletion = flags.overwriteall = flags.ignoreoutofspace = true;
+            flags.exitoncompletion = flags.overwriteall = flags.ignoreoutofspace = flags.unattended = true;
         return unclearflag(pair);
     case startoption::action:
         if (mentions(value, "listdistros"))

@@ -34,6 +34,7 @@ struct runflags {
     bool skipextraction = false;
     bool overwriteall = false;
     bool ignoreoutofspace = false;
+    bool unattended = false; // nobody answers: a run that must ask ends instead
     bool exitoncompletion = false;
     bool testingdownload = false;
 };

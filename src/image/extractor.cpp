@@ -55,6 +55,12 @@ bool holdsfiles(const QString &directory)
     return !names.isEmpty() && names != QStringList("lost+found");
 }
 
+// The files that the placement rule lets through, and their names on the target.
+struct placement {
+    archivefiles files;
+    QStringList names;
+};
+
 // The extraction of one listed image.
 struct extraction {
     frontend &ui;
@@ -75,6 +81,7 @@ struct extraction {
     archivemember kernel{}; // of the default entry; without a path if there is none
     archivemember initrd{};
     archivefiles moreinitrds{}; // loaded after it
+    roomneed room{};
 
     result<QString> unwrap(const archivemember &inner);
     outcome extract();
@@ -94,7 +101,8 @@ struct extraction {
     void extractmenus(const QString &folder);
     QString adaptoptions(const QString &options);
     outcome makedirectories(QStringList directories);
-    outcome extractfiles(const archivefiles &files, const QStringList &names,
+    placement plan(const archivefiles &files, const QStringList &names);
+    outcome extractfiles(const placement &placed,
                          const std::function<outcome(QStringList &written)> &addmore);
     outcome addrescuefiles(QStringList &written);
 
@@ -144,13 +152,12 @@ outcome extraction::extractplainimage()
 
     if (auto done = target.isusb() ? findowncfg(layout.names) : outcome{}; !done)
         return done;
+    const placement placed = plan(flags.skipextraction ? archivefiles() : contents.files, layout.names);
     if (auto done = found.useimagecfg ? makeway(!flags.skipextraction) : takebootfiles(); !done)
         return done;
     if (auto done = makedirectories(layout.directories); !done)
         return done;
-
-    return extractfiles(flags.skipextraction ? archivefiles() : contents.files, layout.names,
-                        [](QStringList &) { return outcome{}; });
+    return extractfiles(placed, [](QStringList &) { return outcome{}; });
 }
 
 // A rescue disk stays whole: its system looks for its own image on the drive.
@@ -168,37 +175,49 @@ outcome extraction::extractrescueimage()
     if (auto done = readmenus(); !done)
         return done;
     found.extraentries.removeIf([](const bootentry &extra) { return extra.options.isEmpty(); });
+    const archivecontents tree = boottreeof(contents);
+    const placement placed = plan(tree.files, pathsof(tree.files));
+    room.add(target.targetmount + "rescue/rescue.iso", QFileInfo(image).size());
     if (auto done = inplace ? makeway(!kernel.path.isEmpty()) : copybootfiles(); !done)
         return done;
 
-    const archivecontents tree = boottreeof(contents);
-    const QStringList names = pathsof(tree.files);
-    if (auto done = makedirectories(withparents(tree.folders + QStringList("rescue"), names)); !done)
+    if (auto done = makedirectories(withparents(tree.folders + QStringList("rescue"), placed.names)); !done)
         return done;
+    return extractfiles(placed, [this](QStringList &written) { return addrescuefiles(written); });
+}
 
-    return extractfiles(tree.files, names, [this](QStringList &written) { return addrescuefiles(written); });
+// Leaves out what the placement rule refuses, and counts the rest in the room that the run needs. A
+// file too large for the drive fails on its own, and one that FAT would take for another is counted once.
+placement extraction::plan(const archivefiles &files, const QStringList &names)
+{
+    placement placed;
+    QSet<QString> spellings;
+    const qint64 largest = largestfilein(target.targetmount);
+    for (qsizetype i = 0; i < files.size(); ++i) {
+        if (rule.refusesfile(names[i]))
+            continue;
+        placed.files << files[i];
+        placed.names << names[i];
+        const QString spelling = fatspelling(names[i]);
+        if (!files[i].islink && qint64(files[i].size) <= largest && !spellings.contains(spelling))
+            room.add(target.targetmount + names[i], files[i].size);
+        spellings.insert(spelling);
+    }
+    return placed;
 }
 
 // Extracts the files, lets `addmore` write others, and lists them all even when the run stops here.
-outcome extraction::extractfiles(const archivefiles &files, const QStringList &names,
+outcome extraction::extractfiles(const placement &placed,
                                  const std::function<outcome(QStringList &written)> &addmore)
 {
-    archivefiles allowedfiles;
-    QStringList allowednames;
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        if (!rule.refusesfile(names[i])) {
-            allowedfiles << files[i];
-            allowednames << names[i];
-        }
-    }
     if (target.isharddisk()) {
         // Listed beforehand too: afterwards the disk may be full, or the window closed.
-        QStringList fresh = allowednames;
+        QStringList fresh = placed.names;
         fresh.removeIf([this](const QString &name) { return pathexists(target.targetmount + name); });
         if (auto done = writelist(filelistname, fresh); !done)
             return done;
     }
-    unpackreport report = archive.unpackfiles(target.targetmount, allowedfiles, allowednames);
+    unpackreport report = archive.unpackfiles(target.targetmount, placed.files, placed.names);
     outcome done = note(report);
     if (done)
         done = addmore(report.written);
@@ -338,9 +357,6 @@ outcome extraction::copybootfiles()
         entry.initrdfile = standin->initrd;
         entry.bootoptions = standin->options;
     }
-    if (auto done = makeway(borrows || !kernel.path.isEmpty()); !done)
-        return done;
-
     // Both in one run of 7-Zip, since opening a large image takes longer than copying them.
     archivefiles members;
     QStringList names;
@@ -351,10 +367,18 @@ outcome extraction::copybootfiles()
         ui.setstatus(line, richtext(status, member.path));
         members << member;
         names << name;
+        room.add(target.targetdir + name, member.size);
     };
     ui.say({});
     take(kernel, kernelname, statusline::pdesc2, uitext::tr("Copying kernel file from %1"));
     take(initrd, initrdname, statusline::pdesc1, uitext::tr("Copying initrd file from %1"));
+    // Each further initrd is staged beside the drive's one before it is joined to it.
+    for (const archivemember &part : std::as_const(moreinitrds)) {
+        if (!borrows && !initrd.path.isEmpty())
+            room.add(target.targetdir + initrdname, 2 * part.size);
+    }
+    if (auto done = makeway(borrows || !kernel.path.isEmpty()); !done)
+        return done;
     const unpackreport report = archive.unpack(target.targetdir, members, names);
     ui.clearprogress();
     if (auto done = note(report); !done || borrows || !report.written.contains(initrdname))
@@ -391,12 +415,13 @@ outcome extraction::joininitrds()
     return {};
 }
 
-// Removes what is left of an earlier installation, but not for an image that cannot take its place.
+// Removes what is left of an earlier installation, but not for an image that cannot take its place, nor
+// before the question whether the image's files could fit.
 outcome extraction::makeway(bool haskernel)
 {
     if (!haskernel && !target.givenup.isEmpty())
         return nokernelon(target);
-    return removeallsync(std::exchange(target.givenup, {}));
+    return makeroom(ui, flags, room, target.givenup);
 }
 
 // Takes the extra entries from the image's own menus.

@@ -128,14 +128,11 @@ outcome installrun::reportdownloadfail(const outcome &problem) const
             problem.detail};
 }
 
-// The old boot files go only when the new ones hold something and will fit.
+// The old boot files go only when the new ones hold something and may fit.
 outcome installrun::placebootfiles(const bootsource &kernel, const bootsource &initrd)
 {
     using enum bootsource::kind;
-    qint64 growth = 0;
-    for (const QString &path : std::as_const(target.givenup))
-        growth -= QFileInfo(path).size();
-
+    roomneed room;
     QList<std::pair<bootsource, QString>> copies;
     for (const auto &[source, name] : {std::pair(kernel, kernelname), std::pair(initrd, initrdname)}) {
         const QString destination = target.targetdir + name;
@@ -148,13 +145,14 @@ outcome installrun::placebootfiles(const bootsource &kernel, const bootsource &i
             return emptyfile(source.path);
         if (size > largestfilein(target.targetdir))
             return cannotcopy(source.path, destination, qt_error_string(EFBIG));
-        growth += size - (kept ? QFileInfo(destination).size() : 0);
+        room.add(destination, size);
+        // A download is moved, which costs nothing where it already lies on the same drive.
+        if (source.from == download)
+            room.drop(source.path);
         copies.append({source, destination});
     }
-    if (growth > roomin(target.targetdir))
-        return cannotcopy(copies.last().first.path, copies.last().second, qt_error_string(ENOSPC));
 
-    outcome done = removeallsync(std::exchange(target.givenup, {}));
+    outcome done = makeroom(ui, flags, room, target.givenup);
     for (const auto &[source, destination] : std::as_const(copies)) {
         if (done)
             done = placebootfile(source, destination);

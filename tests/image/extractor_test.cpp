@@ -1323,12 +1323,70 @@ private slots:
         VERIFY_DONE(extract(iso));
         QCOMPARE(found.unwritten, QStringList({"a/huge", "b/huge"}));
         QCOMPARE(listed("drive/brvfilel.txt"), livefiles);
-        QCOMPARE(ui.questions.size(), 1);
+        // Once before anything changes, and once when the drive is full.
+        QCOMPARE(ui.questions, QStringList(2, "space " + target.targetmount));
 
         flags.overwriteall = true;
-        ui.space = spaceanswer::abandon;
+        ui.space = {spaceanswer::goon, spaceanswer::abandon};
         QCOMPARE(extract(iso).kind, ending::abandoned);
         QCOMPARE(treeof("drive").filter(QRegularExpression("huge|brinvale-")), QStringList());
+    }
+
+    // On the drive of 8 MB, with an earlier installation's menu, the question comes before that goes when
+    // the files plainly cannot fit: in whole blocks, less what they replace, and without what is not written.
+    void theroomisweighedfirst_data()
+    {
+        QTest::addColumn<QString>("makeimage");
+        QTest::addColumn<bool>("skip");
+        QTest::addColumn<bool>("fits");
+        QTest::newRow("too large") << "head -c 7M /dev/zero >tree/huge; " + iso << false << false;
+        QTest::newRow("too many blocks")
+            << "for i in $(seq 1700); do echo $i >tree/$i; done; " + iso << false << false;
+        QTest::newRow("in place of files of the same names")
+            << "head -c 5M /dev/zero | tee tree/huge >drive/huge; " + iso << false << true;
+        QTest::newRow("refused by the rule")
+            << "head -c 7M /dev/zero >tree/ldlinux.sys; " + iso << false << true;
+        QTest::newRow("not extracted") << "head -c 7M /dev/zero >tree/huge; " + iso << true << true;
+        QTest::newRow("hard links become copies")
+            << "head -c 4M /dev/zero >tree/a; ln tree/a tree/b; tar -C tree -cf image ." << false << false;
+    }
+
+    void theroomisweighedfirst()
+    {
+        QFETCH(QString, makeimage);
+        QFETCH(bool, skip);
+        QFETCH(bool, fits);
+        put("drive/syslinux.cfg", "old");
+        flags.overwriteall = true;
+        flags.skipextraction = skip;
+        ui.space = {spaceanswer::abandon};
+        const QStringList before = treeof("drive");
+        const outcome done = extract(makeimage);
+        QCOMPARE(ui.questions, fits ? QStringList() : QStringList("space " + target.targetmount));
+        if (fits) {
+            QVERIFY2(done.written(), qPrintable(done.fulltext()));
+            return;
+        }
+        QCOMPARE(done.kind, ending::abandoned);
+        QVERIFY2(done.detail.startsWith("The files of this installation need "), qPrintable(done.detail));
+        QCOMPARE(treeof("drive"), before);
+    }
+
+    // Without anyone to answer, the run ends there; after "No to All" it goes on without asking.
+    void nobodyisasked()
+    {
+        put("drive/syslinux.cfg", "old");
+        flags.ignoreoutofspace = flags.unattended = true;
+        const outcome refused = extract("head -c 9M /dev/zero >tree/huge; " + iso);
+        QCOMPARE(refused.kind, ending::failed);
+        QCOMPARE(refused.message, "The files of this installation need 10 MB on " + target.targetmount +
+                                      ", which has 8188 KB free.");
+        QCOMPARE(treeof("drive"), QStringList("syslinux.cfg"));
+
+        flags.unattended = false;
+        VERIFY_DONE(extract(iso));
+        QCOMPARE(found.unwritten, QStringList("huge"));
+        QCOMPARE(ui.questions, QStringList());
     }
 
     void adamagedmemberisnotplaced()

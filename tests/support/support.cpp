@@ -36,7 +36,7 @@ overwriteanswer recorder::askoverwrite(const QString &path)
 spaceanswer recorder::askspace(const QString &directory)
 {
     questions << "space " + directory;
-    return space;
+    return space.size() > 1 ? space.takeFirst() : space.value(0);
 }
 
 QString shell(const QString &script)

@@ -22,7 +22,7 @@ struct recorder : frontend {
     QStringList steps;
     QStringList questions;
     overwriteanswer overwrite = overwriteanswer::yes;
-    spaceanswer space = spaceanswer::goon;
+    QList<spaceanswer> space{spaceanswer::goon}; // in turn, and the last one from then on
 
     void setstatus(statusline line, const QString &html) override;
     void setbar(int value) override { barvalues << value; }

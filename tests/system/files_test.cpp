@@ -112,12 +112,37 @@ private slots:
         QCOMPARE(ui.questions.size(), 0);
 
         put(drive + "filler", QByteArray(1 << 20, 'x'));
-        ui.space = spaceanswer::abandon;
+        ui.space = {spaceanswer::abandon};
         QCOMPARE(checkfreespace(ui, flags, drive).kind, ending::abandoned);
-        ui.space = spaceanswer::neverask;
+        ui.space = {spaceanswer::neverask};
         VERIFY_DONE(checkfreespace(ui, flags, drive));
         VERIFY_DONE(checkfreespace(ui, flags, drive));
         QCOMPARE(ui.questions.size(), 2);
+    }
+
+    // Each file system is weighed on its own. A file that goes frees its blocks once, and only if it has
+    // no other name.
+    void roomisweighedforeachdrive()
+    {
+        const QString boot = mountdrive("boot", "1M");
+        const QString root = mountdrive("root", "1M");
+        put(boot + "old", QByteArray(600000, 'o'));
+        put(root + "linked", QByteArray(600000, 'l'));
+        shell("ln root/linked root/other");
+        ui.space = {spaceanswer::abandon};
+        roomneed need;
+        need.add(boot + "new/deep/file", 600000);
+        need.drop(boot + "old");
+        need.drop(boot + "old");
+        need.add(root + "linked", 600000);
+        QCOMPARE(need.check(ui, flags).kind, ending::abandoned);
+        QCOMPARE(ui.questions, QStringList("space " + root));
+
+        ui.questions.clear();
+        shell("rm root/other");
+        need.add(root + "linked", 0);
+        VERIFY_DONE(need.check(ui, flags));
+        QCOMPARE(ui.questions, QStringList());
     }
 
     void acopyreportseachchunk()

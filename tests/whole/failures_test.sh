@@ -59,7 +59,7 @@ leavesalone "isofile=$nokernel"
 says "No entry of the boot menu has its kernel on /dev/sdb1."
 head -c 50M /dev/zero >large.img
 leavesalone imgfile=large.img
-says "Could not copy large.img to $drive/brvinit."
+says "The files of this installation need 40 MB on $drive/, which has"
 touch empty
 leavesalone imgfile=empty
 says "The file is too small: 0 B"

@@ -241,28 +241,36 @@ rmdir /away
 : >/dev/sda2
 same "$before" "$(machine)"
 
-# A /boot too small for the kernel: the run fails, and the system's menu is left as it was.
+# A /boot too small for the kernel: the run fails before it copies anything, and leaves nothing to remove.
 mkdir /away
 mount -t tmpfs -o size=3M /dev/sda1 /away
 cp -a /boot/. /away
 mount --move /away /boot
-menus=$(treeof /boot/grub /boot/efi)
+kept=$(treeof /boot)
 ends installfailed installtype=hdd isofile=live.iso
-says "These files could not be written to /: brvkern"
-same "$menus" "$(treeof /boot/grub /boot/efi)"
-answer Return "Uninstallation Complete"
+says "The files of this installation need 9 MB on /boot/, which has"
+same "$kept" "$(treeof /boot)"
 umount /boot
 rmdir /away
 same "$before" "$(machine)"
 
-# The mark is set while there is still room for it: here the image's files fill the settings' disk.
+# The mark is set while there is still room for it: here the image's files, and another program's that
+# come while they are extracted, fill the settings' disk.
 mkdir /full
 mount -t tmpfs -o size=1M full /full
 mkdir /full/xdg live/full
 mount --bind /full/xdg /etc/xdg
-head -c 2M /dev/zero | split -b 4096 - live/full/filler
+head -c 512K /dev/zero | split -b 4096 - live/full/filler
 makeiso live
-ends installfailed installtype=hdd isofile=live.iso
+holdtool /usr/bin/7z "/full/brinvale-*"
+"$BRINVALE_PROGRAM" installtype=hdd isofile=live.iso autoinstall=yes >line 2>errors &
+waituntil 60 test -e /tmp/held || fail "no extraction: $(cat line errors)"
+head -c 600K /dev/zero >/full/other
+touch /tmp/go
+wait $! && fail "the status is 0"
+freetool /usr/bin/7z
+same exitstatus:installfailed "$(cat line)"
+holds errors "No space left on device"
 answer Return "Uninstallation Complete"
 umount /etc/xdg /full
 rmdir /full

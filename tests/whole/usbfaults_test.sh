@@ -5,9 +5,14 @@
 makeliveiso
 
 livetree big
-head -c 50M /dev/urandom | put big/a/huge.bin
+head -c 24M /dev/urandom | put big/a/huge.bin
 put big/z/after.txt <<<"still extracted"
 makeiso big
+
+# Its initrd takes more room than the drive can give.
+livetree heavy
+head -c 24M /dev/urandom | put heavy/casper/initrd.img
+makeiso heavy
 
 # 7-Zip writes its one file for a while.
 livetree slow
@@ -27,22 +32,53 @@ put twins/doc/notes.txt.. <<<"ends in a dot"
 put twins/isolinux/text.cfg <<<$'label a\nkernel /casper/vmlinuz\nappend archisolabel=Far_too_long_a_label'
 makeiso twins
 
+# fill MEGABYTES: another program leaves only that much room on the drive.
+fill() {
+    local free
+    free=$(df -B1 --output=avail "$drive" | tail -n 1)
+    head -c $((free - $1 * 1024 * 1024)) /dev/zero >"$drive/filler"
+    sync
+}
+
 fullfat() {
+    local status=0
     plugin small
-    ends installfailed "targetdrive=$device" isofile=big.iso
+    # The image would fit, but another program fills the drive while it is extracted.
+    holdtool /usr/bin/7z "/media/u/Cl*small/brinvale-*"
+    "$BRINVALE_PROGRAM" "targetdrive=$device" isofile=big.iso autoinstall=yes >/tmp/line 2>/tmp/errors &
+    waituntil 120 test -e /tmp/held || fail "no extraction: $(cat /tmp/line /tmp/errors)"
+    fill 12
+    touch /tmp/go
+    wait $! || status=$?
+    freetool /usr/bin/7z
+    same "exitstatus:installfailed, 1" "$(cat /tmp/line), $status"
+    errors=/tmp/errors
     says "could not be written to $drive/: a/huge.bin"
     says "No space left on device"
     holds "$drive/z/after.txt" "still extracted"
     absent "$drive/a/huge.bin" "$drive"/brinvale-* "$drive"/*/brinvale-*
 
     # A persistence file is cut down to the room there is.
-    rm -r "${drive:?}"/{casper,z}
+    rm -r "${drive:?}"/{casper,z,filler}
     ends success "targetdrive=$device" method=custom "kernelfile=$kernel" persistentspace=9999
     same ext2 "$(blkid -p -o value -s TYPE "$drive/casper-rw")"
 
     mount -o remount,ro "$drive"
     ends installfailed "targetdrive=$device" isofile=live.iso
     says "Read-only file system"
+}
+
+# An earlier system leaves too little room for the image: nothing of it is given up, and it still boots.
+noroom() {
+    local before
+    plugin roomless
+    ends success "targetdrive=$device" isofile=live.iso
+    fill 8
+    before=$(treeof "$drive"; head -c 512 "$device" | md5sum; head -c 440 "${device%1}" | md5sum)
+    ends installfailed "targetdrive=$device" isofile=heavy.iso
+    says "The files of this installation need 44 MB on $drive/, which has 8"
+    same "$before" "$(treeof "$drive"; head -c 512 "$device" | md5sum; head -c 440 "${device%1}" | md5sum)"
+    fatisclean
 }
 
 namesandlabels() {
@@ -298,6 +334,7 @@ oneatatime() {
 }
 
 makedrive small vfat 48
+makedrive roomless vfat 48
 makedrive ejected vfat
 makedrive twins vfat
 makedrive crowded vfat
@@ -332,6 +369,7 @@ mkfs.vfat -h "$start" --offset "$start" tenth.disk 65536 >/dev/null 2>&1
 guest() {
     case $1 in
     fullfat) inguest fullfat small ;;
+    noroom) inguest noroom roomless ;;
     namesandlabels) inguest namesandlabels twins ;;
     tables) inguest tables gpt zero bare tenth ;;
     crowded) inguest crowded crowded ;;
@@ -343,8 +381,9 @@ guest() {
     esac
 }
 makeguest
-sidebyside guest fullfat namesandlabels tables crowded systemdisk ejected oneatatime unbootable heldout
+sidebyside guest fullfat noroom namesandlabels tables crowded systemdisk ejected oneatatime unbootable heldout
 
 cmp -n 1M gpt.before gpt.disk
 same tenth.disk10 "$(sfdisk -d tenth.disk | awk '/bootable/ { print $1 }')"
-sidebyside boots bare tenth pulled enough
+sidebyside boots bare tenth pulled enough roomless
+holds roomless.serial "console=ttyS0 quiet"
