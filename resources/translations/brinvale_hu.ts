@@ -780,6 +780,26 @@ Telepítse a(z) „%3” csomagot vagy annak a disztribúciójában elérhető m
         <source>It is not a plain file.</source>
         <translation>Ez nem közönséges fájl.</translation>
     </message>
+    <message>
+        <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is stored compressed in the image, and its data is damaged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 on %2, which has %3 free.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
