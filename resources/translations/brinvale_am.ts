@@ -782,23 +782,23 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>የምስሉ ነባሪ ግቤት የራሱን ቡት ጫኚ ሞጁል ያስኬዳል፤ ይህ ሞጁል በኮምፒውተሩ ላይ ባገኘው መሠረት ሌላ ግቤት ይመርጣል፤ የትኛውን ግቤት እንደሚመርጥም አስቀድሞ ማወቅ አይቻልም። ሌላ ምስል ይምረጡ።</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 በምስሉ ውስጥ እዚህ ሊፈታ በማይችል መንገድ ታምቆ ተቀምጧል። ሌላ ምስል ይምረጡ።</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 በምስሉ ውስጥ ታምቆ ተቀምጧል፤ ውሂቡም ተበላሽቷል።</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ይህ ፕሮግራም %1 እንዲጠበቅ ያስጀመረው ሂደት ድራይቩ በሚጻፍበት ጊዜ ቆሟል። ጭነቱን እንደገና ይጀምሩ።</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>የዚህ ጭነት ፋይሎች %3 ነፃ ቦታ ባለው %2 ላይ %1 ያስፈልጋቸዋል።</translation>
     </message>
 </context>
 <context>

@@ -782,23 +782,23 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>المُدخلة الافتراضية في الصورة تشغّل وحدة من محمّل الإقلاع الخاص بها تختار مُدخلة أخرى بحسب ما تجده على الحاسوب، ولا يمكن أن يُعرف مسبقًا أيّ مُدخلة ستختار. اختر صورة أخرى.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف %1 مخزَّن في الصورة مضغوطًا بطريقة لا يمكن فكّها هنا. اختر صورة أخرى.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>الملف %1 مخزَّن في الصورة مضغوطًا، وبياناته تالفة.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>أُوقفت عملية بدأها هذا البرنامج لحماية %1 أثناء الكتابة على القرص. ابدأ التثبيت من جديد.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>تحتاج ملفات هذا التثبيت إلى %1 في %2، والمساحة الحرة فيه %3.</translation>
     </message>
 </context>
 <context>

@@ -782,23 +782,23 @@ Instala&apos;l paquete «%3» o l&apos;equivalente de la to distribución.</tran
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>La entrada predeterminada de la imaxe executa un módulu del so propiu xestor d&apos;arrinque qu&apos;escueye otra entrada según lo qu&apos;atope nel ordenador, y nun se pue saber d&apos;antemano qué entrada va escoyer. Escueyi otra imaxe.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ta guardáu comprimíu na imaxe d&apos;una manera que nun se pue descomprimir equí. Escueyi otra imaxe.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ta guardáu comprimíu na imaxe, y los sos datos tán dañaos.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un procesu qu&apos;esti programa anició pa protexer %1 paróse mentanto s&apos;escribía na unidá. Anicia la instalación otra vuelta.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los ficheros d&apos;esta instalación precisen %1 en %2, que tien %3 llibres.</translation>
     </message>
 </context>
 <context>

@@ -782,23 +782,23 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пункт па змаўчанні ў вобразе запускае модуль уласнага загрузчыка вобраза, які выбірае іншы пункт паводле таго, што знойдзе на камп’ютары, і які пункт ён выбера, загадзя сказаць немагчыма. Выберыце іншы вобраз.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 захоўваецца ў вобразе ў сціснутым выглядзе, які тут немагчыма распакаваць. Выберыце іншы вобраз.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 захоўваецца ў вобразе ў сціснутым выглядзе, і яго даныя пашкоджаныя.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Працэс, які гэтая праграма запусціла, каб засцерагчы %1, быў спынены падчас запісу на дыск. Пачніце ўсталяванне зноў.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлам гэтага ўсталявання патрэбна %1 у %2, дзе вольна %3.</translation>
     </message>
 </context>
 <context>

@@ -782,23 +782,23 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Записът по подразбиране в образа изпълнява модул на собствената си зареждаща програма, който избира друг запис според това, което намери на компютъра, и кой запис ще избере, не може да се каже предварително. Изберете друг образ.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 е съхранен в образа компресиран по начин, който не може да бъде разархивиран тук. Изберете друг образ.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 е съхранен в образа компресиран и данните му са повредени.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Процес, който тази програма стартира, за да предпази %1, беше спрян, докато се записваше на устройството. Започнете инсталирането отново.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файловете на това инсталиране се нуждаят от %1 в %2, където са свободни %3.</translation>
     </message>
 </context>
 <context>

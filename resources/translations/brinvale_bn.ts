@@ -782,23 +782,23 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>ইমেজের ডিফল্ট এন্ট্রি নিজস্ব বুটলোডারের একটি মডিউল চালায়, যেটি কম্পিউটারে যা পায় তার ভিত্তিতে অন্য একটি এন্ট্রি বেছে নেয়, আর কোন এন্ট্রি বেছে নেবে তা আগে থেকে বলা যায় না। অন্য একটি ইমেজ নির্বাচন করুন।</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ইমেজে এমনভাবে সংকুচিত করে রাখা আছে যা এখানে এক্সট্র্যাক্ট করা যায় না। অন্য একটি ইমেজ নির্বাচন করুন।</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ইমেজে সংকুচিত অবস্থায় রাখা আছে, এবং এর ডেটা ক্ষতিগ্রস্ত।</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 সুরক্ষিত রাখতে এই প্রোগ্রাম যে প্রসেসটি চালু করেছিল, ড্রাইভে লেখার সময় সেটি থামিয়ে দেওয়া হয়েছে। ইনস্টলেশন আবার শুরু করুন।</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>এই ইনস্টলেশনের ফাইলগুলোর জন্য %2-এ %1 প্রয়োজন, যেখানে %3 খালি আছে।</translation>
     </message>
 </context>
 <context>

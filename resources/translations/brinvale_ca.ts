@@ -782,23 +782,23 @@ Instal·leu el paquet «%3» o l&apos;equivalent de la vostra distribució.</tra
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrada per defecte de la imatge executa un mòdul del seu propi gestor d&apos;arrencada que tria una altra entrada segons el que troba a l&apos;ordinador, i no es pot saber per endavant quina entrada triarà. Trieu una altra imatge.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 està desat comprimit a la imatge d&apos;una manera que no es pot descomprimir aquí. Trieu una altra imatge.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 està desat comprimit a la imatge, i les seves dades estan malmeses.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un procés que aquest programa havia iniciat per protegir %1 s&apos;ha aturat mentre s&apos;escrivia a la unitat. Torneu a començar la instal·lació.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Els fitxers d&apos;aquesta instal·lació necessiten %1 a %2, que té %3 lliures.</translation>
     </message>
 </context>
 <context>

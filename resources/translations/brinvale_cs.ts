@@ -782,23 +782,23 @@ Nainstalujte balíček „%3“ nebo jeho obdobu ze své distribuce.</translatio
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Výchozí položka obrazu spouští modul vlastního zavaděče obrazu, který podle toho, co v počítači najde, vybere jinou položku, a kterou položku vybere, nelze předem určit. Vyberte jiný obraz.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je v obrazu uložen komprimovaně způsobem, který zde nelze rozbalit. Vyberte jiný obraz.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je v obrazu uložen komprimovaně a jeho data jsou poškozená.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proces, který tento program spustil k ochraně %1, byl během zápisu na disk zastaven. Spusťte instalaci znovu.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Soubory této instalace potřebují %1 na %2, kde je volných %3.</translation>
     </message>
 </context>
 <context>

@@ -782,23 +782,23 @@ Installér pakken &quot;%3&quot; eller den tilsvarende pakke i din distribution.
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Diskaftrykkets standardpunkt kører et modul i sin egen opstartsindlæser, som vælger et andet punkt ud fra, hvad det finder på computeren, og hvilket punkt det vælger, kan ikke vides på forhånd. Vælg et andet diskaftryk.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er gemt komprimeret i diskaftrykket på en måde, der ikke kan pakkes ud her. Vælg et andet diskaftryk.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er gemt komprimeret i diskaftrykket, og dets data er beskadiget.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>En proces, som dette program startede for at beskytte %1, blev stoppet, mens der blev skrevet til drevet. Start installationen igen.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filerne i denne installation kræver %1 på %2, hvor der er %3 ledigt.</translation>
     </message>
 </context>
 <context>

@@ -782,23 +782,23 @@ Installieren Sie das Paket „%3“ oder das entsprechende Paket Ihrer Distribut
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Standardeintrag des Abbilds führt ein Modul seines eigenen Bootloaders aus, das je nachdem, was es auf dem PC vorfindet, einen anderen Eintrag wählt, und welchen Eintrag es wählt, lässt sich nicht vorher sagen. Wählen Sie ein anderes Abbild.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist im Abbild auf eine Weise komprimiert gespeichert, die sich hier nicht entpacken lässt. Wählen Sie ein anderes Abbild.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist im Abbild komprimiert gespeichert, und seine Daten sind beschädigt.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Prozess, den dieses Programm gestartet hat, um %1 zu schützen, wurde beendet, während auf das Laufwerk geschrieben wurde. Starten Sie die Installation erneut.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Dateien dieser Installation benötigen %1 auf %2, wo %3 frei sind.</translation>
     </message>
 </context>
 <context>

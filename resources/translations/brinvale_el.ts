@@ -782,23 +782,23 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Η προεπιλεγμένη καταχώριση της εικόνας εκτελεί ένα άρθρωμα του δικού της φορτωτή εκκίνησης, το οποίο επιλέγει μια άλλη καταχώριση ανάλογα με όσα βρίσκει στον υπολογιστή, και δεν μπορεί να προβλεφθεί εκ των προτέρων ποια καταχώριση θα επιλέξει. Επιλέξτε άλλη εικόνα.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 είναι αποθηκευμένο στην εικόνα συμπιεσμένο με τρόπο που δεν μπορεί να αποσυμπιεστεί εδώ. Επιλέξτε άλλη εικόνα.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Το %1 είναι αποθηκευμένο στην εικόνα συμπιεσμένο, και τα δεδομένα του είναι κατεστραμμένα.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Μια διεργασία που ξεκίνησε αυτό το πρόγραμμα για να προστατεύει το %1 τερματίστηκε ενώ γινόταν εγγραφή στη μονάδα. Ξεκινήστε ξανά την εγκατάσταση.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Τα αρχεία αυτής της εγκατάστασης χρειάζονται %1 στο %2, όπου είναι ελεύθερα %3.</translation>
     </message>
 </context>
 <context>

@@ -782,23 +782,23 @@ Instalu la pakaĵon “%3” aŭ ĝian ekvivalenton en via distribuaĵo.</transl
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>La defaŭlta ero de la diskbildo rulas modulon de sia propra startigilo, kiu elektas alian eron laŭ tio, kion ĝi trovas en la komputilo, kaj oni ne povas antaŭscii, kiun eron ĝi elektos. Elektu alian diskbildon.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 estas konservita densigite en la diskbildo tiel, ke ĝi ne malpakeblas ĉi tie. Elektu alian diskbildon.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 estas konservita densigite en la diskbildo, kaj ĝiaj datumoj estas difektitaj.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procezo, kiun ĉi tiu programo startigis por protekti %1, estis haltigita, dum la disko estis skribata. Rekomencu la instaladon.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>La dosieroj de ĉi tiu instalado bezonas %1 en %2, kiu havas %3 da libera spaco.</translation>
     </message>
 </context>
 <context>

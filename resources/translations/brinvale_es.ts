@@ -782,23 +782,23 @@ Instale el paquete «%3» o el equivalente de su distribución.</translation>
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>La entrada predeterminada de la imagen ejecuta un módulo de su propio gestor de arranque que elige otra entrada según lo que encuentre en el equipo, y no se puede saber de antemano qué entrada elegirá. Elija otra imagen.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está almacenado comprimido en la imagen de una forma que no se puede descomprimir aquí. Elija otra imagen.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está almacenado comprimido en la imagen, y sus datos están dañados.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un proceso que este programa inició para proteger %1 se detuvo mientras se escribía en la unidad. Inicie la instalación de nuevo.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los archivos de esta instalación necesitan %1 en %2, que tiene %3 libres.</translation>
     </message>
 </context>
 <context>

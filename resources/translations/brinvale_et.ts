@@ -782,23 +782,23 @@ Paigalda pakett „%3“ või oma distributsiooni samaväärne pakett.</translat
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tõmmise vaikekirje käivitab oma alglaaduri mooduli, mis valib arvutist leitu põhjal mõne teise kirje, ja seda, millise kirje see valib, ei saa ette teada. Vali mõni teine tõmmis.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 on tõmmises tihendatud kujul, mida siin lahti pakkida ei saa. Vali mõni teine tõmmis.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 on tõmmises tihendatud kujul ja selle andmed on rikutud.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Protsess, mille see programm käivitas %1 kaitsmiseks, lõpetati kettale kirjutamise ajal. Alusta paigaldamist uuesti.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Selle paigaldamise failid vajavad %1 ruumi asukohas %2, kus on vaba %3.</translation>
     </message>
 </context>
 <context>

@@ -782,23 +782,23 @@ Instalatu «%3» paketea edo zure banaketako baliokidea.</translation>
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Irudiaren sarrera lehenetsiak irudiaren beraren abio-kargatzailearen modulu bat exekutatzen du, eta modulu horrek beste sarrera bat hautatzen du ordenagailuan aurkitzen duenaren arabera; ezin da aldez aurretik jakin zein sarrera hautatuko duen. Hautatu beste irudi bat.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 irudian konprimatuta dago gordeta, hemen deskonprimatu ezin den moduan. Hautatu beste irudi bat.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 irudian konprimatuta dago gordeta, eta bere datuak hondatuta daude.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Programa honek %1 babesteko abiarazi zuen prozesu bat gelditu egin da unitatean idazten zen bitartean. Hasi instalazioa berriro.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Instalazio honetako fitxategiek %1 behar dute %2 karpetan, eta %3 dago libre.</translation>
     </message>
 </context>
 <context>

@@ -782,23 +782,23 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>گزینهٔ پیش‌فرض منوی تصویر، یکی از ماژول‌های بارکنندهٔ راه‌اندازی خود تصویر را اجرا می‌کند که بر اساس آنچه روی رایانه می‌یابد گزینهٔ دیگری را برمی‌گزیند، و نمی‌توان از پیش دانست کدام گزینه را برمی‌گزیند. تصویر دیگری انتخاب کنید.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>پروندهٔ %1 در تصویر به شکلی فشرده ذخیره شده است که اینجا نمی‌توان آن را باز کرد. تصویر دیگری انتخاب کنید.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>پروندهٔ %1 در تصویر فشرده ذخیره شده است و داده‌های آن آسیب دیده‌اند.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>فرایندی که این برنامه برای محافظت از %1 آغاز کرده بود، هنگام نوشتن روی درایو متوقف شد. نصب را دوباره آغاز کنید.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>پرونده‌های این نصب به %1 فضا در %2 نیاز دارند، که %3 فضای آزاد دارد.</translation>
     </message>
 </context>
 <context>

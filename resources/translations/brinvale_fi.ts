@@ -782,23 +782,23 @@ Asenna paketti ”%3” tai jakelusi vastaava paketti.</translation>
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Levykuvan oletuskohta suorittaa oman käynnistyslataimensa moduulin, joka valitsee toisen kohdan sen mukaan, mitä se löytää tietokoneelta, eikä valittavaa kohtaa voi tietää etukäteen. Valitse toinen levykuva.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 on tallennettu levykuvaan pakattuna tavalla, jota ei voi purkaa tässä. Valitse toinen levykuva.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 on tallennettu levykuvaan pakattuna, ja sen tiedot ovat vioittuneet.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prosessi, jonka tämä ohjelma käynnisti suojaamaan kansiota %1, pysäytettiin, kun asemalle kirjoitettiin. Aloita asennus uudelleen.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tämän asennuksen tiedostot tarvitsevat %1 tilaa kohteessa %2, jossa on vapaana %3.</translation>
     </message>
 </context>
 <context>

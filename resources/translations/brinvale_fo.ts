@@ -782,23 +782,23 @@ Legg inn pakkan &quot;%3&quot; ella samsvarandi pakka í tíni útgávu.</transl
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Forvalda valið í diskmyndini koyrir eitt modul í byrjanarforritinum hjá diskmyndini sjálvari, sum velur eitt annað val eftir tí, ið tað finnur á telduni, og hvat val tað velur, kann ikki sigast frammanundan. Vel eina aðra diskmynd.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er goymt samantrýst í diskmyndini á ein hátt, sum ikki kann pakkast út her. Vel eina aðra diskmynd.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er goymt samantrýst í diskmyndini, og dáturnar í tí eru skaddar.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein tilgongd, sum hetta forritið byrjaði fyri at verja %1, varð steðgað, meðan skrivað varð á drevið. Byrja innleggingina av nýggjum.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fílurnar í hesi innleggingini krevja %1 á %2, har %3 er leyst.</translation>
     </message>
 </context>
 <context>

@@ -782,23 +782,23 @@ Installez le paquet « %3 » ou son équivalent dans votre distribution.</transl
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>L’entrée par défaut de l’image exécute un module de son propre chargeur d’amorçage qui choisit une autre entrée selon ce qu’il trouve sur l’ordinateur, et l’entrée qu’il choisira ne peut pas être connue à l’avance. Choisissez une autre image.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est stocké dans l’image sous une forme compressée qui ne peut pas être décompressée ici. Choisissez une autre image.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est stocké sous forme compressée dans l’image, et ses données sont endommagées.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un processus que ce programme avait lancé pour protéger %1 a été arrêté pendant l’écriture sur le lecteur. Recommencez l’installation.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les fichiers de cette installation nécessitent %1 sur %2, qui dispose de %3 d’espace libre.</translation>
     </message>
 </context>
 <context>

@@ -782,23 +782,23 @@ Instale o paquete «%3» ou o equivalente da súa distribución.</translation>
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>A entrada predeterminada da imaxe executa un módulo do seu propio cargador de arranque que escolle outra entrada segundo o que atope no computador, e non se pode saber de antemán que entrada escollerá. Escolla outra imaxe.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está almacenado comprimido na imaxe dun xeito que non se pode descomprimir aquí. Escolla outra imaxe.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está almacenado comprimido na imaxe, e os seus datos están danados.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un proceso que este programa iniciou para protexer %1 detívose mentres se escribía na unidade. Inicie de novo a instalación.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os ficheiros desta instalación necesitan %1 en %2, que ten %3 libres.</translation>
     </message>
 </context>
 <context>

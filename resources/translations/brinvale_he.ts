@@ -782,23 +782,23 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>רשומת ברירת המחדל של דמות הכונן מפעילה מודול של מנהל האתחול של הדמות עצמה, שבוחר רשומה אחרת לפי מה שהוא מוצא במחשב, ואי אפשר לדעת מראש איזו רשומה הוא יבחר. יש לבחור דמות כונן אחרת.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>הקובץ %1 מאוחסן בדמות הכונן בדחיסה שאי אפשר לפרוס כאן. יש לבחור דמות כונן אחרת.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>הקובץ %1 מאוחסן בדמות הכונן בדחיסה, והנתונים שלו פגומים.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>תהליך שהתוכנית הזו הפעילה כדי לשמור על %1 נעצר בזמן הכתיבה לכונן. יש להתחיל את ההתקנה מחדש.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>הקבצים של ההתקנה הזו צריכים %1 ב־%2, שיש בו %3 פנויים.</translation>
     </message>
 </context>
 <context>

@@ -782,23 +782,23 @@ Instalirajte paket „%3” ili odgovarajući paket svoje distribucije.</transla
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zadana stavka slike pokreće modul vlastitog pokretača sustava te slike koji odabire drugu stavku prema onome što pronađe na računalu, a koju će stavku odabrati, ne može se unaprijed znati. Odaberite drugu sliku.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je u slici pohranjen sažeto na način koji se ovdje ne može raspakirati. Odaberite drugu sliku.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 je u slici pohranjen sažeto, a njegovi su podaci oštećeni.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proces koji je ovaj program pokrenuo radi zaštite %1 zaustavljen je tijekom zapisivanja na pogon. Ponovno pokrenite instalaciju.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke ove instalacije trebaju %1 na %2, gdje je slobodno %3.</translation>
     </message>
 </context>
 <context>

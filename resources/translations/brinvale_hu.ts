@@ -782,23 +782,23 @@ Telepítse a(z) „%3” csomagot vagy annak a disztribúciójában elérhető m
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>A lemezkép alapértelmezett bejegyzése a lemezkép saját rendszerbetöltőjének egy modulját futtatja, amely aszerint választ egy másik bejegyzést, hogy mit talál a számítógépen, és hogy melyik bejegyzést választja, azt nem lehet előre tudni. Válasszon másik lemezképet.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 a lemezképben olyan tömörítéssel van tárolva, amelyet itt nem lehet kibontani. Válasszon másik lemezképet.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>A(z) %1 tömörítve van tárolva a lemezképben, és az adatai sérültek.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Egy folyamatot, amelyet ez a program a(z) %1 védelmére indított, leállítottak a meghajtó írása közben. Kezdje elölről a telepítést.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ennek a telepítésnek a fájljai %1 helyet igényelnek a(z) %2 mappában, ahol %3 szabad hely van.</translation>
     </message>
 </context>
 <context>

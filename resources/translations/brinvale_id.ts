@@ -782,23 +782,23 @@ Pasang paket &quot;%3&quot; atau padanannya di distribusi Anda.</translation>
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entri bawaan citra ini menjalankan modul dari pemuat boot milik citra itu sendiri yang memilih entri lain berdasarkan apa yang ditemukannya di komputer, dan entri mana yang akan dipilihnya tidak dapat diketahui sebelumnya. Pilih citra lain.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 disimpan terkompresi di dalam citra dengan cara yang tidak dapat diekstrak di sini. Pilih citra lain.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 disimpan terkompresi di dalam citra, dan datanya rusak.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sebuah proses yang dijalankan program ini untuk mengamankan %1 dihentikan saat kandar sedang ditulisi. Mulai pemasangan kembali.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Berkas-berkas pemasangan ini memerlukan %1 di %2, yang memiliki ruang kosong %3.</translation>
     </message>
 </context>
 <context>

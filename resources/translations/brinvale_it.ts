@@ -782,23 +782,23 @@ Installare il pacchetto «%3» o l&apos;equivalente della propria distribuzione.
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>La voce predefinita dell&apos;immagine esegue un modulo del proprio boot loader che sceglie un&apos;altra voce in base a ciò che trova sul computer, e non è possibile sapere in anticipo quale voce sceglierà. Scegliere un&apos;altra immagine.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è memorizzato nell&apos;immagine in una forma compressa che qui non può essere decompressa. Scegliere un&apos;altra immagine.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è memorizzato nell&apos;immagine in forma compressa, e i suoi dati sono danneggiati.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un processo avviato da questo programma per proteggere %1 è stato interrotto durante la scrittura sull&apos;unità. Avviare di nuovo l&apos;installazione.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>I file di questa installazione richiedono %1 su %2, che ha %3 liberi.</translation>
     </message>
 </context>
 <context>

@@ -782,23 +782,23 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>このイメージのデフォルトの項目は、イメージ自身のブートローダーのモジュールを実行します。このモジュールはコンピューター上で見つけたものに応じて別の項目を選ぶため、どの項目が選ばれるかを前もって知ることはできません。別のイメージを選択してください。</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はイメージ内に、ここでは展開できない方式で圧縮されて格納されています。別のイメージを選択してください。</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 はイメージ内に圧縮されて格納されていますが、そのデータが破損しています。</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を保護するためにこのプログラムが起動したプロセスが、ドライブへの書き込み中に停止されました。インストールをもう一度やり直してください。</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>このインストールのファイルには %2 に %1 が必要ですが、空き容量は %3 です。</translation>
     </message>
 </context>
 <context>
