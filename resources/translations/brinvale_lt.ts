@@ -782,23 +782,23 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numatytasis atvaizdžio įrašas paleidžia paties atvaizdžio paleidyklės modulį, kuris pagal tai, ką randa kompiuteryje, parenka kitą įrašą, o kurį įrašą jis parinks, iš anksto nustatyti neįmanoma. Pasirinkite kitą atvaizdį.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 atvaizdyje laikomas suglaudintas taip, kad čia jo išskleisti negalima. Pasirinkite kitą atvaizdį.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 atvaizdyje laikomas suglaudintas, o jo duomenys sugadinti.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesas, kurį ši programa paleido %1 apsaugoti, buvo sustabdytas rašant į diską. Pradėkite diegimą iš naujo.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šio diegimo failams kataloge %2 reikia %1, o laisvos vietos jame yra %3.</translation>
     </message>
 </context>
 <context>

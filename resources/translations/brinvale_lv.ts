@@ -782,23 +782,23 @@ Instalējiet pakotni “%3” vai tai atbilstošo sava distributīva pakotni.</t
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attēla noklusējuma ieraksts palaiž paša attēla sāknētāja moduli, kas izvēlas citu ierakstu atkarībā no tā, ko atrod datorā, un kuru ierakstu tas izvēlēsies, nevar zināt iepriekš. Izvēlieties citu attēlu.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attēlā ir saglabāts saspiests tādā veidā, ko šeit nevar atspiest. Izvēlieties citu attēlu.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 attēlā ir saglabāts saspiests, un tā dati ir bojāti.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Process, ko šī programma palaida, lai aizsargātu %1, tika apturēts diska rakstīšanas laikā. Sāciet instalēšanu no jauna.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Šīs instalēšanas datnēm mapē %2 ir nepieciešami %1, bet tajā brīvi ir %3.</translation>
     </message>
 </context>
 <context>

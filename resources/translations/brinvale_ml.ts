@@ -782,23 +782,23 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>ഇമേജിന്റെ സ്വതേയുള്ള ഇനം, ഇമേജിന്റെ സ്വന്തം ബൂട്ട് ലോഡറിലെ ഒരു മൊഡ്യൂൾ പ്രവർത്തിപ്പിക്കുന്നു; കമ്പ്യൂട്ടറിൽ കണ്ടെത്തുന്നതിനനുസരിച്ച് ആ മൊഡ്യൂൾ മറ്റൊരു ഇനം തിരഞ്ഞെടുക്കുന്നു, ഏത് ഇനമാണ് തിരഞ്ഞെടുക്കുക എന്ന് മുൻകൂട്ടി പറയാനാവില്ല. മറ്റൊരു ഇമേജ് തിരഞ്ഞെടുക്കുക.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ഇമേജിൽ, ഇവിടെ പുറത്തെടുക്കാനാവാത്ത ഒരു രീതിയിൽ കംപ്രസ് ചെയ്ത് സൂക്ഷിച്ചിരിക്കുന്നു. മറ്റൊരു ഇമേജ് തിരഞ്ഞെടുക്കുക.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ഇമേജിൽ കംപ്രസ് ചെയ്ത് സൂക്ഷിച്ചിരിക്കുന്നു, എന്നാൽ അതിലെ ഡാറ്റ കേടായിരിക്കുന്നു.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 സുരക്ഷിതമായി നിലനിർത്താൻ ഈ പ്രോഗ്രാം ആരംഭിച്ച ഒരു പ്രോസസ്, ഡ്രൈവിലേക്ക് എഴുതുന്നതിനിടെ നിർത്തപ്പെട്ടു. ഇൻസ്റ്റലേഷൻ വീണ്ടും തുടങ്ങുക.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>ഈ ഇൻസ്റ്റലേഷന്റെ ഫയലുകൾക്ക് %2-ൽ %1 വേണം, എന്നാൽ അതിൽ %3 മാത്രമേ ഒഴിവുള്ളൂ.</translation>
     </message>
 </context>
 <context>

@@ -782,23 +782,23 @@ Pasang pakej &quot;%3&quot; atau pakej yang setara dalam edaran anda.</translati
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entri lalai imej ini menjalankan modul pemuat but imej itu sendiri yang memilih entri lain berdasarkan apa yang ditemuinya pada komputer, dan entri mana yang akan dipilihnya tidak dapat diketahui terlebih dahulu. Pilih imej lain.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 disimpan dalam keadaan termampat di dalam imej dengan cara yang tidak dapat dinyahmampat di sini. Pilih imej lain.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 disimpan dalam keadaan termampat di dalam imej, dan datanya rosak.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Satu proses yang dimulakan oleh program ini untuk melindungi %1 telah dihentikan semasa pemacu sedang ditulis. Mulakan semula pemasangan.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fail pemasangan ini memerlukan %1 pada %2, yang mempunyai %3 ruang kosong.</translation>
     </message>
 </context>
 <context>

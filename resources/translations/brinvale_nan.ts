@@ -782,23 +782,23 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>這个映像檔的預設項目，會執行映像檔家己的開機程式的一个模組，這个模組會照佇電腦頂懸揣著的物件來揀別个項目，伊會揀佗一个項目，事先無法度知影。請揀別个映像檔。</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 佇映像檔內底是壓縮囥咧，毋過壓縮的方式佇遮無法度敨開。請揀別个映像檔。</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 佇映像檔內底是壓縮囥咧，毋過伊的資料歹去矣。</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>這个程式為著保護 %1 所啟動的一个程序，佇寫入磁碟的時陣予人停掉矣。請閣對頭開始安裝。</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>這擺安裝的檔案佇 %2 愛 %1，毋過遐的空間干焦賰 %3。</translation>
     </message>
 </context>
 <context>

@@ -782,23 +782,23 @@ Installer pakken «%3» eller tilsvarende pakke for distribusjonen din.</transla
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardoppføringen i diskbildet kjører en modul i diskbildets egen oppstartslaster som velger en annen oppføring ut fra hva den finner på datamaskinen, og hvilken oppføring den velger, kan ikke vites på forhånd. Velg et annet diskbilde.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er lagret komprimert i diskbildet på en måte som ikke kan pakkes ut her. Velg et annet diskbilde.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er lagret komprimert i diskbildet, og dataene er skadet.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>En prosess som dette programmet startet for å beskytte %1, ble stoppet mens det ble skrevet til stasjonen. Start installasjonen på nytt.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filene i denne installasjonen trenger %1 på %2, som har %3 ledig.</translation>
     </message>
 </context>
 <context>

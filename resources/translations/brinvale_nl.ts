@@ -782,23 +782,23 @@ Installeer het pakket ‘%3’ of het overeenkomstige pakket van uw distributie.
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het standaarditem van de schijfkopie voert een module van de eigen opstartlader van de schijfkopie uit, die een ander item kiest op basis van wat deze op de computer aantreft. Welk item dat wordt, is vooraf niet te zeggen. Kies een andere schijfkopie.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is in de schijfkopie gecomprimeerd opgeslagen op een manier die hier niet kan worden uitgepakt. Kies een andere schijfkopie.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is in de schijfkopie gecomprimeerd opgeslagen, en de gegevens ervan zijn beschadigd.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Een proces dat dit programma had gestart om %1 te beschermen, is gestopt terwijl er naar het station werd geschreven. Start de installatie opnieuw.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>De bestanden van deze installatie hebben %1 nodig op %2, waar %3 vrij is.</translation>
     </message>
 </context>
 <context>

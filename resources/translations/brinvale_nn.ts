@@ -782,23 +782,23 @@ Installer pakken «%3» eller tilsvarande pakke i distribusjonen din.</translati
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardoppføringa i diskbiletet køyrer ein modul i oppstartslastaren til diskbiletet sjølv som vel ei anna oppføring ut frå kva han finn på datamaskina, og kva oppføring han vel, kan ikkje vitast på førehand. Vel eit anna diskbilete.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er lagra komprimert i diskbiletet på ein måte som ikkje kan pakkast ut her. Vel eit anna diskbilete.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 er lagra komprimert i diskbiletet, og dataa er skadde.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein prosess som dette programmet starta for å verna %1, vart stoppa medan det vart skrive til eininga. Start installeringa på nytt.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filene i denne installeringa treng %1 på %2, som har %3 ledig.</translation>
     </message>
 </context>
 <context>

@@ -782,23 +782,23 @@ Zainstaluj pakiet „%3” lub jego odpowiednik w swojej dystrybucji.</translati
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Domyślna pozycja menu obrazu uruchamia moduł własnego programu rozruchowego obrazu, który wybiera inną pozycję zależnie od tego, co znajdzie w komputerze, a tego, którą pozycję wybierze, nie da się przewidzieć. Wybierz inny obraz.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 jest zapisany w obrazie w postaci skompresowanej, której nie da się tutaj rozpakować. Wybierz inny obraz.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plik %1 jest zapisany w obrazie w postaci skompresowanej, a jego dane są uszkodzone.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proces uruchomiony przez ten program w celu ochrony %1 został zatrzymany podczas zapisu na dysk. Rozpocznij instalację od nowa.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pliki tej instalacji wymagają %1 w %2, a wolnego miejsca jest tam %3.</translation>
     </message>
 </context>
 <context>

@@ -782,23 +782,23 @@ Instale o pacote «%3» ou o equivalente da sua distribuição.</translation>
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>A entrada predefinida da imagem executa um módulo do próprio gestor de arranque da imagem que escolhe outra entrada consoante o que encontra no computador, e não é possível saber de antemão qual a entrada que escolhe. Escolha outra imagem.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está guardado na imagem num formato comprimido que não é possível descomprimir aqui. Escolha outra imagem.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está guardado comprimido na imagem e os respetivos dados estão danificados.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um processo que este programa iniciou para proteger %1 foi interrompido durante a escrita na unidade. Volte a iniciar a instalação.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os ficheiros desta instalação precisam de %1 em %2, que tem %3 livres.</translation>
     </message>
 </context>
 <context>

@@ -782,23 +782,23 @@ Instale o pacote “%3” ou o equivalente na sua distribuição.</translation>
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>A entrada padrão da imagem executa um módulo do próprio gerenciador de inicialização da imagem que escolhe outra entrada de acordo com o que encontra no computador, e não é possível saber de antemão qual entrada ele vai escolher. Escolha outra imagem.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está armazenado na imagem em um formato compactado que não pode ser descompactado aqui. Escolha outra imagem.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 está armazenado compactado na imagem, e seus dados estão danificados.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um processo que este programa iniciou para proteger %1 foi interrompido durante a gravação na unidade. Inicie a instalação novamente.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os arquivos desta instalação precisam de %1 em %2, que tem %3 livres.</translation>
     </message>
 </context>
 <context>

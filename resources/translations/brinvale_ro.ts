@@ -782,23 +782,23 @@ Instalați pachetul „%3” sau echivalentul său din distribuția dumneavoastr
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Intrarea implicită a imaginii rulează un modul al propriului încărcător de sistem al imaginii, care alege altă intrare în funcție de ce găsește pe calculator, iar ce intrare va alege nu se poate ști dinainte. Alegeți altă imagine.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 este stocat comprimat în imagine într-un mod care nu poate fi decomprimat aici. Alegeți altă imagine.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 este stocat comprimat în imagine, iar datele sale sunt deteriorate.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un proces pe care acest program l-a pornit pentru a proteja %1 a fost oprit în timp ce se scria pe unitate. Porniți instalarea din nou.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fișierele acestei instalări au nevoie de %1 în %2, unde spațiul liber este de %3.</translation>
     </message>
 </context>
 <context>

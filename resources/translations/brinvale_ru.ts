@@ -782,23 +782,23 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Пункт по умолчанию в меню образа запускает модуль собственного загрузчика образа, который выбирает другой пункт в зависимости от того, что найдёт на компьютере, и какой пункт он выберет, заранее сказать нельзя. Выберите другой образ.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 хранится в образе в сжатом виде, который здесь распаковать нельзя. Выберите другой образ.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 хранится в образе в сжатом виде, и его данные повреждены.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Процесс, запущенный этой программой для защиты %1, был остановлен во время записи на накопитель. Начните установку заново.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлам этой установки нужно %1 на %2, а там свободно %3.</translation>
     </message>
 </context>
 <context>

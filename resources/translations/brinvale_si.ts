@@ -782,23 +782,23 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>අනුරුවේ පෙරනිමි අයිතමය එහිම බූට් ලෝඩරයේ මොඩියුලයක් ධාවනය කරයි; එම මොඩියුලය පරිගණකයේ සොයා ගන්නා දේ අනුව වෙනත් අයිතමයක් තෝරා ගන්නා අතර, එය තෝරා ගන්නේ කුමන අයිතමය දැයි කලින් කිව නොහැක. වෙනත් අනුරුවක් තෝරන්න.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>අනුරුව තුළ %1 ගබඩා කර ඇත්තේ මෙහිදී දිග හැරිය නොහැකි ආකාරයකට සම්පීඩනය කර ය. වෙනත් අනුරුවක් තෝරන්න.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>අනුරුව තුළ %1 සම්පීඩනය කර ගබඩා කර ඇති අතර, එහි දත්ත හානි වී ඇත.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ආරක්ෂා කිරීම සඳහා මෙම වැඩසටහන ආරම්භ කළ ක්‍රියාවලියක්, ධාවකයට ලියමින් සිටියදී නවත්වන ලදී. ස්ථාපනය නැවත අරඹන්න.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>මෙම ස්ථාපනයේ ගොනු සඳහා %2 හි %1 ක් අවශ්‍ය වේ, නමුත් එහි ඇත්තේ %3 ක නිදහස් ඉඩක් පමණි.</translation>
     </message>
 </context>
 <context>

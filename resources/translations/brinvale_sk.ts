@@ -782,23 +782,23 @@ Nainštalujte balík „%3“ alebo zodpovedajúci balík svojej distribúcie.</
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Predvolená položka obrazu spúšťa modul vlastného zavádzača obrazu, ktorý vyberie inú položku podľa toho, čo nájde v počítači, a ktorú položku vyberie, sa nedá vopred určiť. Vyberte iný obraz.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor %1 je v obraze uložený komprimovaný spôsobom, ktorý sa tu nedá rozbaliť. Vyberte iný obraz.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbor %1 je v obraze uložený komprimovaný a jeho údaje sú poškodené.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proces, ktorý tento program spustil na ochranu %1, bol zastavený počas zápisu na jednotku. Spustite inštaláciu znova.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Súbory tejto inštalácie potrebujú %1 v %2, kde je voľných %3.</translation>
     </message>
 </context>
 <context>

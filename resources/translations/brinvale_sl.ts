@@ -782,23 +782,23 @@ Namestite paket »%3« ali enakovreden paket svoje distribucije.</translation>
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Privzeti vnos slike zažene modul lastnega zagonskega nalagalnika slike, ki izbere drug vnos glede na to, kar najde v računalniku, katerega bo izbral, pa ni mogoče vnaprej vedeti. Izberite drugo sliko.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka %1 je v sliki shranjena stisnjena na način, ki ga tukaj ni mogoče razširiti. Izberite drugo sliko.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteka %1 je v sliki shranjena stisnjena, njeni podatki pa so poškodovani.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Proces, ki ga je ta program zagnal za zaščito %1, je bil med pisanjem na pogon ustavljen. Znova začnite namestitev.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datoteke te namestitve potrebujejo %1 v %2, kjer je prostih %3.</translation>
     </message>
 </context>
 <context>

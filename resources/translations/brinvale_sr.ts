@@ -782,23 +782,23 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подразумевана ставка одраза покреће модул сопственог покретача система одраза, који бира другу ставку према ономе што пронађе на рачунару, а коју ће ставку изабрати, није могуће унапред знати. Изаберите други одраз.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Датотека %1 је у одразу сачувана компресована на начин који овде није могуће распаковати. Изаберите други одраз.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Датотека %1 је у одразу сачувана компресована, а њени подаци су оштећени.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Процес који је овај програм покренуо ради заштите %1 заустављен је током уписивања на уређај. Поново покрените инсталацију.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Датотекама ове инсталације потребно је %1 у %2, где има %3 слободног простора.</translation>
     </message>
 </context>
 <context>

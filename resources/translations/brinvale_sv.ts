@@ -782,23 +782,23 @@ Installera paketet ”%3” eller motsvarande paket i din distribution.</transla
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbildens standardpost kör en modul i avbildens egen starthanterare som väljer en annan post utifrån vad den hittar på datorn, och vilken post den väljer går inte att veta i förväg. Välj en annan avbild.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 är lagrad komprimerad i avbilden på ett sätt som inte kan packas upp här. Välj en annan avbild.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 är lagrad komprimerad i avbilden, och dess data är skadade.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>En process som det här programmet startade för att skydda %1 stoppades medan det skrevs till enheten. Starta installationen igen.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Filerna i den här installationen behöver %1 på %2, som har %3 ledigt.</translation>
     </message>
 </context>
 <context>

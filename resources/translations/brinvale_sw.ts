@@ -782,23 +782,23 @@ Sakinisha kifurushi cha &quot;%3&quot; au kinacholingana nacho katika usambazaji
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kipengee chaguomsingi cha taswira huendesha moduli ya kipakiaji cha kuwasha cha taswira yenyewe ambayo huchagua kipengee kingine kulingana na inachokipata kwenye kompyuta, na haiwezekani kujua mapema itachagua kipengee kipi. Chagua taswira nyingine.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 imehifadhiwa katika taswira ikiwa imebanwa kwa njia isiyoweza kufunguliwa hapa. Chagua taswira nyingine.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 imehifadhiwa katika taswira ikiwa imebanwa, na data yake imeharibika.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mchakato ambao programu hii iliuanzisha ili kulinda %1 ulisimamishwa wakati hifadhi ilipokuwa ikiandikwa. Anza usakinishaji tena.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Faili za usakinishaji huu zinahitaji %1 kwenye %2, ambayo ina nafasi tupu ya %3.</translation>
     </message>
 </context>
 <context>

@@ -782,23 +782,23 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kalıbın varsayılan girdisi, kalıbın kendi önyükleyicisinin bir modülünü çalıştırıyor; bu modül bilgisayarda bulduklarına göre başka bir girdi seçiyor ve hangi girdiyi seçeceği önceden bilinemez. Başka bir kalıp seçin.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, kalıpta burada açılamayan bir biçimde sıkıştırılmış olarak saklanıyor. Başka bir kalıp seçin.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, kalıpta sıkıştırılmış olarak saklanıyor ve verisi bozuk.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu programın %1 konumunu korumak için başlattığı bir işlem, sürücüye yazılırken durduruldu. Kurulumu yeniden başlatın.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu kurulumun dosyaları için %2 konumunda %1 gerekiyor, ancak orada %3 boş alan var.</translation>
     </message>
 </context>
 <context>

@@ -782,23 +782,23 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Типовий пункт меню образу запускає модуль власного завантажувача образу, який вибирає інший пункт залежно від того, що знайде на комп’ютері, і який пункт він вибере, заздалегідь сказати неможливо. Виберіть інший образ.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 зберігається в образі у стисненому вигляді, який тут неможливо розпакувати. Виберіть інший образ.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 зберігається в образі у стисненому вигляді, і його дані пошкоджено.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Процес, який ця програма запустила для захисту %1, було зупинено під час запису на накопичувач. Почніть встановлення знову.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлам цього встановлення потрібно %1 на %2, а там вільно %3.</translation>
     </message>
 </context>
 <context>

@@ -782,23 +782,23 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>امیج کا طے شدہ اندراج اپنے ہی بوٹ لوڈر کا ایک ماڈیول چلاتا ہے جو کمپیوٹر پر ملنے والی چیزوں کے مطابق کوئی اور اندراج چنتا ہے، اور یہ پہلے سے نہیں بتایا جا سکتا کہ وہ کون سا اندراج چنے گا۔ کوئی اور امیج منتخب کریں۔</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>فائل %1 امیج میں ایسے طریقے سے کمپریس کر کے رکھی گئی ہے جسے یہاں نکالا نہیں جا سکتا۔ کوئی اور امیج منتخب کریں۔</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>فائل %1 امیج میں کمپریس کر کے رکھی گئی ہے، اور اس کا ڈیٹا خراب ہے۔</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>اس پروگرام نے %1 کو محفوظ رکھنے کے لیے جو پروسیس شروع کیا تھا، وہ ڈرائیو پر لکھتے وقت روک دیا گیا۔ تنصیب دوبارہ شروع کریں۔</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>اس تنصیب کی فائلوں کو ڈائریکٹری %2 میں %1 جگہ درکار ہے، جبکہ اس میں %3 خالی ہے۔</translation>
     </message>
 </context>
 <context>

@@ -782,23 +782,23 @@ Hãy cài gói “%3” hoặc gói tương đương trong bản phân phối c�
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mục mặc định của ảnh đĩa chạy một mô-đun của chính trình nạp khởi động trong ảnh đĩa, mô-đun này chọn một mục khác tùy theo những gì nó tìm thấy trên máy tính, và không thể biết trước nó sẽ chọn mục nào. Hãy chọn ảnh đĩa khác.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 được lưu ở dạng nén trong ảnh đĩa theo một cách không thể giải nén ở đây. Hãy chọn ảnh đĩa khác.</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 được lưu ở dạng nén trong ảnh đĩa, và dữ liệu của nó bị hỏng.</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Một tiến trình mà chương trình này khởi chạy để bảo vệ %1 đã bị dừng trong khi đang ghi vào ổ. Hãy bắt đầu cài đặt lại.</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>Các tệp của lần cài đặt này cần %1 trong %2, nơi chỉ còn trống %3.</translation>
     </message>
 </context>
 <context>

@@ -782,23 +782,23 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>该镜像的默认启动项会运行其自带引导程序的一个模块，该模块根据在计算机上找到的内容选择另一个启动项，无法预先得知它会选择哪一项。请选择其他镜像。</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 在镜像中以此处无法解压的方式压缩存储。请选择其他镜像。</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 在镜像中以压缩方式存储，且其数据已损坏。</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>本程序为保护 %1 而启动的一个进程在写入驱动器期间被终止。请重新开始安装。</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>本次安装的文件需要在 %2 上占用 %1，但其可用空间为 %3。</translation>
     </message>
 </context>
 <context>

@@ -782,23 +782,23 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
     </message>
     <message>
         <source>The image&apos;s default entry runs a module of its own boot loader that picks another entry by what it finds on the PC, and which entry it picks cannot be told beforehand. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>映像檔的預設項目會執行其自身開機載入程式的一個模組，該模組會依據在電腦上找到的內容選擇另一個項目，而無法事先得知它會選擇哪個項目。請選擇其他映像檔。</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image in a way that cannot be unpacked here. Choose another image.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 在映像檔中以此處無法解壓縮的方式壓縮儲存。請選擇其他映像檔。</translation>
     </message>
     <message>
         <source>%1 is stored compressed in the image, and its data is damaged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 在映像檔中以壓縮方式儲存，且其資料已損毀。</translation>
     </message>
     <message>
         <source>A process that this program started to keep %1 safe was stopped while the drive was written. Start the installation again.</source>
-        <translation type="unfinished"></translation>
+        <translation>本程式為保護 %1 而啟動的一個處理程序，在寫入磁碟機期間遭到停止。請重新開始安裝。</translation>
     </message>
     <message>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
-        <translation type="unfinished"></translation>
+        <translation>這次安裝的檔案需要在 %2 上佔用 %1，但其可用空間為 %3。</translation>
     </message>
 </context>
 <context>
