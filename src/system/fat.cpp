@@ -120,6 +120,10 @@ unsigned long mountflags(const QStringList &options)
     unsigned long kept = 0;
     for (const QString &option : options)
         kept |= flags.value(option);
+    // A mount that shows neither keeps every access time. The kernel keeps that only for a remount with
+    // no flag of access times at all, and nodiratime is one.
+    if (!options.contains("noatime") && !options.contains("relatime"))
+        kept |= MS_STRICTATIME;
     return kept;
 }
 
@@ -222,9 +226,14 @@ private:
         // In a session of its own, so that the signals meant for this program do not reach it.
         posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSID);
         const QByteArray path = QFile::encodeName(directory);
-        const char *arguments[] = {"sh", "-c",
-                                   R"(read -r word; [ "$word" = done ] || exec mount -o remount,rw -- "$0")",
-                                   path.constData(), nullptr};
+        // mount reads the other options from the mount itself, and so loses strict access times as above.
+        const char *options = (kept & MS_STRICTATIME) != 0 ? "remount,rw,strictatime" : "remount,rw";
+        const char *arguments[] = {"sh",
+                                   "-c",
+                                   R"(read -r word; [ "$word" = done ] || exec mount -o "$1" -- "$0")",
+                                   path.constData(),
+                                   options,
+                                   nullptr};
         const int error = posix_spawn(&process, "/bin/sh", &actions, &attributes,
                                       const_cast<char *const *>(arguments), environ);
         posix_spawn_file_actions_destroy(&actions);

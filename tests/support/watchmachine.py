@@ -19,6 +19,8 @@ started = time.monotonic()
 # A machine that has stopped without going away: -no-shutdown keeps it so, with its memory.
 ENDED = {"shutdown", "guest-panicked", "internal-error", "io-error"}
 TEXTSCREEN, TEXTBYTES = 0xB8000, 80 * 25 * 2
+# A console that scrolls moves its screen on through the text memory, away from its start.
+TEXTMEMORY = 0x8000
 # A kernel that panics stops where it is, so the machine runs on and would only end at the time limit.
 PANIC = "Kernel panic"
 SCREENEVERY = 1.0
@@ -83,17 +85,43 @@ def ended(machine):
         return True
 
 
-def screen(machine):
-    """The lines of a text screen; a screen in graphics shows none."""
+def textmemory(machine, size, at=0):
+    """The characters of the text memory from the cell `at`, none when it cannot be read."""
     if machine is None:
         return ""
     vga = os.path.abspath(name + ".vga")
     try:
-        machine.ask("pmemsave", val=TEXTSCREEN, size=TEXTBYTES, filename=vga)
+        machine.ask("pmemsave", val=TEXTSCREEN + 2 * at, size=size, filename=vga)
         with open(vga, "rb") as saved:
-            text = saved.read()[::2].decode("cp437")
+            return saved.read()[::2].decode("cp437")
     except (OSError, ValueError):
         return ""
+
+
+def port(machine, command):
+    """The byte that the monitor's command reads from an I/O port."""
+    answer = machine.ask("human-monitor-command", **{"command-line": command})
+    return int(answer.split("=")[-1], 16)
+
+
+def screenstart(machine):
+    """The cell where the screen begins, as the display adapter's start address tells: 0 unless it
+    scrolled. The adapter's index goes back to what it was, as the machine may be using it."""
+    try:
+        index = port(machine, "i /b 0x3d4")
+        start = 0
+        for register in (0x0C, 0x0D):
+            machine.ask("human-monitor-command", **{"command-line": f"o /b 0x3d4 {register}"})
+            start = start << 8 | port(machine, "i /b 0x3d5")
+        machine.ask("human-monitor-command", **{"command-line": f"o /b 0x3d4 {index}"})
+        return start if 2 * start + TEXTBYTES <= TEXTMEMORY else 0
+    except (AttributeError, OSError, ValueError):
+        return 0
+
+
+def screen(machine):
+    """The lines of a text screen; a screen in graphics shows none."""
+    text = textmemory(machine, TEXTBYTES, screenstart(machine))
     lines = (text[at:at + 80].rstrip(" \0") for at in range(0, len(text), 80))
     return "".join(line + "\n" for line in lines if line and line.isprintable())
 
@@ -116,7 +144,7 @@ while time.monotonic() - started < seconds:
         break
     if time.monotonic() - lookedat >= SCREENEVERY:
         lookedat = time.monotonic()
-        if PANIC in screen(machine):
+        if PANIC in textmemory(machine, TEXTMEMORY):
             status = 3
             break
     time.sleep(0.2)

@@ -27,10 +27,12 @@ trywith waits <<'INIT'
 echo "Up and waiting for a login."
 sleep 1000
 INIT
-# An init that ends makes the kernel panic, which it tells on its console only.
+# An init that ends makes the kernel panic, which it tells on its console only. One that ends later does so
+# on a screen that has scrolled on through the text memory.
 for console in console=ttyS0 console=tty0; do
     trywith "panics on $console" "$console" <<<'echo "Giving up."' &
 done
+trywith "panics later on console=tty0" console=tty0 <<<'echo "Working a while."; sleep 10; echo "Giving up."' &
 wait
 cat ./*.out
 if grep -q Traceback ./*.out; then fail "a traceback"; fi
@@ -47,9 +49,9 @@ same 0 "$(cat waits.status)"
 holds waits.out "After 45 seconds the machine is still running."
 holds waits.out "Up and waiting for a login."
 
-for console in ttyS0 tty0; do
-    out="panics on console=$console.out"
-    same 2 "$(cat "panics on console=$console.status")"
+for row in "on console=ttyS0" "on console=tty0" "later on console=tty0"; do
+    out="panics $row.out"
+    same 2 "$(cat "panics $row.status")"
     holds "$out" "the machine broke down: its kernel panicked."
     seconds=$(sed -n 's/^After \([0-9]*\) seconds the machine broke down.*/\1/p' "$out")
     [ "$seconds" -lt 45 ] || fail "it waited $seconds seconds"

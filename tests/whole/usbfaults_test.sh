@@ -170,7 +170,8 @@ mountoptions() {
 heldout() {
     local row signal run guard folder options status twin=/media/u/twin
     plugin held
-    mount -o remount,nosymfollow,lazytime "$device" "$drive"
+    # Strict access times show as no option at all, and a remount with nodiratime would drop them.
+    mount -o remount,nosymfollow,lazytime,strictatime,nodiratime "$device" "$drive"
     mkdir "$twin"
     mount -o noexec,noatime "$device" "$twin"
     options=$(mountoptions "$drive" "$twin")
