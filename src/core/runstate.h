@@ -52,6 +52,7 @@ struct targetinfo {
     QString targetdevid;     // "UUID=..." or "LABEL=..." of `filesdevice`
     QString targetlabel;     // of `filesdevice`: empty until read, "None" when there is none
     QString filesdevice;     // the partition that receives the image's files: "/"'s, where /boot is apart
+    QString labelasked;      // to be written once the run is sure to go on
     bool labeltried = false; // an image has asked for a label already
     int persistmb = 0;
     // Files of an earlier installation. They go only once there is something to replace them with.

@@ -9,17 +9,24 @@ namespace {
 const QRegularExpression imagelabel(R"(archisolabel=(\S{0,}))");
 const QRegularExpression labelledroot(R"(root=\S{0,}LABEL=\S{0,})");
 
-// Reads the partition's label, and gives it `wanted` if it has none and is ours to label. Each is
+// What the options hold in place of a label that the partition is yet to be given. The label tools shorten
+// and change labels, so only what the partition then carries can take its place.
+constexpr auto labelstandin = "\x01label\x01";
+
+// Reads the partition's label, and asks for `wanted` if it has none and is ours to label. Each is
 // tried once in a run.
-outcome ensurelabel(const toolpaths &tools, targetinfo &target, const QString &wanted)
+void ensurelabel(const toolpaths &tools, targetinfo &target, const QString &wanted)
 {
     if (target.targetlabel.isEmpty())
         target.targetlabel = readdevlabel(tools, target.filesdevice);
     if (target.targetlabel != novalue || wanted.isEmpty() || std::exchange(target.labeltried, true))
-        return {};
-    const bool ours =
-        target.isusb() && isunlabelled(tools, target.filesdevice) && !onsystemdisk(target.filesdevice);
-    return ours ? setdevlabel(tools, target, wanted) : outcome{};
+        return;
+    if (target.isusb() && isunlabelled(tools, target.filesdevice) && !onsystemdisk(target.filesdevice)) {
+        target.labelasked = wanted;
+        target.targetlabel = labelstandin;
+        if (target.targetdevid.startsWith("LABEL="))
+            target.targetdevid = QString("LABEL=") + labelstandin;
+    }
 }
 
 // Unlike QString::replace, gives no meaning to a backslash in the replacement. A blank in it is
@@ -34,13 +41,10 @@ QString replaceoption(const QString &options, const QRegularExpression &option, 
 result<QString> adaptbootoptions(const toolpaths &tools, targetinfo &target, QString options)
 {
     if (!target.filesdevice.isEmpty()) {
-        outcome labelled;
         if (const QRegularExpressionMatch match = imagelabel.match(options); match.hasMatch())
-            labelled = ensurelabel(tools, target, match.captured(1));
-        if (labelled && target.targetdevid.contains("LABEL") && options.contains(labelledroot))
-            labelled = ensurelabel(tools, target, "LIVE");
-        if (!labelled)
-            return labelled;
+            ensurelabel(tools, target, match.captured(1));
+        if (target.targetdevid.contains("LABEL") && options.contains(labelledroot))
+            ensurelabel(tools, target, "LIVE");
 
         const QString root = options.contains("root=live:CDLABEL") ? "root=live:" : "root=";
         options = replaceoption(options, labelledroot, root + target.targetdevid);
@@ -50,4 +54,18 @@ result<QString> adaptbootoptions(const toolpaths &tools, targetinfo &target, QSt
         .replace("theme:sabayon", "theme:sabayon cdroot_type=vfat")
         .replace("pmedia=cd", "pmedia=usbflash")
         .trimmed();
+}
+
+outcome writeaskedlabel(const toolpaths &tools, targetinfo &target, defaultentry &entry,
+                        bootentrylist &extras)
+{
+    if (target.labelasked.isEmpty())
+        return {};
+    if (auto done = setdevlabel(tools, target, std::exchange(target.labelasked, {})); !done)
+        return done;
+    const QString label = QString(target.targetlabel).replace(' ', "\\x20");
+    entry.bootoptions.replace(labelstandin, label);
+    for (bootentry &extra : extras)
+        extra.options.replace(labelstandin, label);
+    return {};
 }

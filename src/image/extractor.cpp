@@ -416,12 +416,14 @@ outcome extraction::joininitrds()
 }
 
 // Removes what is left of an earlier installation, but not for an image that cannot take its place, nor
-// before the question whether the image's files could fit.
+// before the question whether the image's files could fit. Only then is the drive labelled.
 outcome extraction::makeway(bool haskernel)
 {
     if (!haskernel && !target.givenup.isEmpty())
         return nokernelon(target);
-    return makeroom(ui, flags, room, target.givenup);
+    if (auto done = makeroom(ui, flags, room, target.givenup); !done)
+        return done;
+    return writeaskedlabel(tools, target, entry, found.extraentries);
 }
 
 // Takes the extra entries from the image's own menus.

@@ -322,7 +322,14 @@ private slots:
                           .targetdevice = device,
                           .targetdevid = getdevid(tools, device),
                           .filesdevice = device};
-        QTEST(adaptbootoptions(tools, target, options).value, "adapted");
+        // The label is written only once the run goes on, and then what the drive carries takes its place.
+        const QString before = readdevlabel(tools, device);
+        defaultentry entry{.bootoptions = adaptbootoptions(tools, target, options).value};
+        bootentrylist extras{{.options = entry.bootoptions}};
+        QCOMPARE(readdevlabel(tools, device), before);
+        QVERIFY(writeaskedlabel(tools, target, entry, extras));
+        QTEST(entry.bootoptions, "adapted");
+        QTEST(extras[0].options, "adapted");
         QTEST(readdevlabel(tools, device), "label");
     }
 

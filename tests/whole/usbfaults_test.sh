@@ -9,9 +9,10 @@ head -c 24M /dev/urandom | put big/a/huge.bin
 put big/z/after.txt <<<"still extracted"
 makeiso big
 
-# Its initrd takes more room than the drive can give.
+# Its initrd takes more room than the drive can give, and it asks for a label that the drive lacks.
 livetree heavy
 head -c 24M /dev/urandom | put heavy/casper/initrd.img
+sed -i 's/root=live:CDLABEL=DEMO/& archisolabel=HEAVY/' heavy/isolinux/text.cfg
 makeiso heavy
 
 # 7-Zip writes its one file for a while.
@@ -77,6 +78,7 @@ noroom() {
     before=$(treeof "$drive"; head -c 512 "$device" | md5sum; head -c 440 "${device%1}" | md5sum)
     ends installfailed "targetdrive=$device" isofile=heavy.iso
     says "The files of this installation need 44 MB on $drive/, which has 8"
+    same "" "$(blkid -p -o value -s LABEL "$device")"
     same "$before" "$(treeof "$drive"; head -c 512 "$device" | md5sum; head -c 440 "${device%1}" | md5sum)"
     fatisclean
 }
