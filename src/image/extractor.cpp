@@ -131,6 +131,8 @@ outcome extraction::extract()
         ui.say(richtext(uitext::tr("<b>Archive:</b> %1"), image));
         if (auto done = archive.verify(); !done)
             return done;
+        if (auto done = checkcompressed(image, contents.files); !done)
+            return done;
     }
     menus = {
         .files = menufilesof(contents.files),

@@ -12,6 +12,7 @@ struct archivemember {
     QString linktext;        // empty where the format keeps it as the member's contents
     QString twinof;          // for a hard link, the member that holds the data
     bool compressed = false; // stored as zisofs: 7-Zip extracts it as it is stored
+    qint64 storedat = -1;    // where a compressed member's stored bytes begin in the image, if known
 
     bool operator==(const archivemember &) const = default;
 };

@@ -40,10 +40,11 @@ bool inflateblock(const QByteArray &packed, QByteArray &plain)
     return whole;
 }
 
-// Writes the plain contents to `plain`; false for data that does not hold together.
-bool inflateall(QFile &stored, QFile &plain)
+// Writes the plain contents to `plain`; false for data that does not hold together. The stored bytes
+// begin at `base`.
+bool inflateall(QFile &stored, QFile &plain, qint64 base = 0)
 {
-    const QByteArray header = stored.read(headerbytes);
+    const QByteArray header = stored.seek(base) ? stored.read(headerbytes) : QByteArray();
     if (header.size() != headerbytes || !header.startsWith(zisofsmagic))
         return false;
     const quint32 size = qFromLittleEndian<quint32>(header.constData() + zisofsmagic.size());
@@ -53,7 +54,7 @@ bool inflateall(QFile &stored, QFile &plain)
         return false;
     const qint64 blocksize = qint64(1) << blockpower;
     const qint64 blocks = (qint64(size) + blocksize - 1) / blocksize;
-    if (!stored.seek(tablestart))
+    if (!stored.seek(base + tablestart))
         return false;
     const QByteArray table = stored.read((blocks + 1) * pointerbytes);
     if (table.size() != (blocks + 1) * pointerbytes)
@@ -62,7 +63,7 @@ bool inflateall(QFile &stored, QFile &plain)
         const quint32 from = qFromLittleEndian<quint32>(table.constData() + block * pointerbytes);
         const quint32 to = qFromLittleEndian<quint32>(table.constData() + (block + 1) * pointerbytes);
         // A block's data is never larger than the block, with zlib's few bytes of its own.
-        if (to < from || to - from > 2 * blocksize || !stored.seek(from))
+        if (to < from || to - from > 2 * blocksize || !stored.seek(base + from))
             return false;
         QByteArray plainblock(std::min(blocksize, qint64(size) - block * blocksize), '\0');
         if (!inflateblock(stored.read(to - from), plainblock) || !writeall(plain, plainblock))
@@ -82,9 +83,11 @@ QString unquoted(QString path)
 outcome markcompressed(const QString &xorrisopath, const QString &image, archivecontents &contents)
 {
     // Only zisofs decoding is ever attached to a file that was read from an image.
-    const processresult run = runexternapp(xorrisopath, {"-no_rc", "-abort_on", "FAILURE", "-return_with",
-                                                         "FAILURE", "32", "-indev", "stdio:" + image, "-find",
-                                                         "/", "-has_filter", "-exec", "show_stream", "--"});
+    const processresult run =
+        runexternapp(xorrisopath, {"-no_rc",      "-abort_on",   "FAILURE",        "-return_with", "FAILURE",
+                                   "32",          "-indev",      "stdio:" + image, "-find",        "/",
+                                   "-has_filter", "-exec",       "show_stream",    "--",           "-find",
+                                   "/",           "-has_filter", "-exec",          "report_lba",   "--"});
     if (!run.succeeded())
         return unreadableimage(image, run.complaint());
     static const QRegularExpression filtered(R"(^'((?:[^']|'"'"')*)' < ([^ \n]*) < )",
@@ -102,6 +105,30 @@ outcome markcompressed(const QString &xorrisopath, const QString &image, archive
                            match.captured(0));
         }
         contents.files[member].compressed = true;
+    }
+    // A file of one extent: its first block, in the image's blocks of 2 KiB.
+    static const QRegularExpression extent(R"(^File data lba: +0 , +(\d+) , .* , '((?:[^']|'"'"')*)'$)",
+                                           QRegularExpression::MultilineOption);
+    constexpr qint64 isoblock = 2048;
+    for (const QRegularExpressionMatch &match : extent.globalMatch(run.output)) {
+        const qsizetype member = bypath.value(unquoted(match.captured(2)).mid(1), -1);
+        if (member >= 0)
+            contents.files[member].storedat = match.captured(1).toLongLong() * isoblock;
+    }
+    return {};
+}
+
+outcome checkcompressed(const QString &image, const archivefiles &files)
+{
+    QFile stored(image);
+    QFile nowhere("/dev/null");
+    if (!stored.open(QIODevice::ReadOnly) || !nowhere.open(QIODevice::WriteOnly))
+        return cannotread(image, stored.errorString());
+    for (const archivemember &file : files) {
+        if (file.compressed && file.storedat >= 0 && !inflateall(stored, nowhere, file.storedat)) {
+            return failure(
+                uitext::tr("%1 is stored compressed in the image, and its data is damaged.").arg(file.path));
+        }
     }
     return {};
 }

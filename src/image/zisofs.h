@@ -8,6 +8,9 @@
 // another method than zisofs, or a record whose file 7-Zip does not list by the same path.
 outcome markcompressed(const QString &xorrisopath, const QString &image, archivecontents &contents);
 
+// Proves that every compressed member of the image holds together, without writing anything.
+outcome checkcompressed(const QString &image, const archivefiles &files);
+
 // Replaces the stored bytes of the member's zisofs file, as extracted to `path`, by its plain contents.
 // Fails for damaged data, and leaves the file as it was then.
 outcome unpackzisofs(const QString &path, const QString &member);

@@ -11,6 +11,12 @@ class extractortest : public QObject {
     // Every file that gets smaller stored compressed.
     const QString zisofs = "xorriso -outdev image -map tree / -find / -type f -exec set_filter --zisofs -- "
                            "2>/dev/null";
+    // The kernel's first block, past the header and the pointers to its 22 blocks, is spoilt.
+    const QString spoilkernel = "; python3 -c \"d = bytearray(open('image', 'rb').read())\n"
+                                "for at in range(0, len(d), 2048):\n"
+                                "  if d[at:at + 12] == bytes.fromhex('37e45396c9dbd60760ae0a00'):\n"
+                                "    d[at + 120:at + 130] = bytes(10)\n"
+                                "open('image', 'wb').write(d)\"";
     const QStringList livefiles{"casper/initrd.lz", "casper/vmlinuz", "isolinux/isolinux.cfg"};
 
     recorder ui;
@@ -1262,12 +1268,7 @@ private slots:
                                 QByteArray(3000, 'x') + '\n';
         put("tree/isolinux/isolinux.cfg", menu);
         put("tree/pool/it's < odd", shell("seq 20000").toUtf8());
-        // The first block of the kernel, past the header and the pointers to its 22 blocks, is spoilt.
-        VERIFY_DONE(extract(zisofs + "; python3 -c \"d = bytearray(open('image', 'rb').read())\n"
-                                     "for at in range(0, len(d), 2048):\n"
-                                     "  if d[at:at + 12] == bytes.fromhex('37e45396c9dbd60760ae0a00'):\n"
-                                     "    d[at + 120:at + 130] = bytes(10)\n"
-                                     "open('image', 'wb').write(d)\""));
+        VERIFY_DONE(extract(zisofs + spoilkernel));
         QCOMPARE(entry.bootoptions.section(" ", 0, 0), "quiet");
         QCOMPARE(contentsof("drive/isolinux/isolinux.cfg"), menu);
         QCOMPARE(contentsof("drive/pool/it's < odd"), contentsof("tree/pool/it's < odd"));
@@ -1412,6 +1413,8 @@ private slots:
         QTest::newRow("a compressed file that 7-Zip lists by another name")
             << "mkdir tree/pool; seq 9999 >tree/pool/" + QString(70, 'n') + "; " +
                    QString(zisofs).replace("-outdev image", "-outdev image -joliet on");
+        // Found by the image's records before the old files go, as 7-Zip's own test cannot see it.
+        QTest::newRow("compressed data that is damaged") << zisofs + spoilkernel;
     }
 
     void abadimagechangesnothing()
