@@ -375,8 +375,8 @@ outcome extraction::copybootfiles()
     take(kernel, kernelname, statusline::pdesc2, uitext::tr("Copying kernel file from %1"));
     take(initrd, initrdname, statusline::pdesc1, uitext::tr("Copying initrd file from %1"));
     // Each further initrd is staged beside the drive's one before it is joined to it.
-    for (const archivemember &part : std::as_const(moreinitrds)) {
-        if (!borrows && !initrd.path.isEmpty())
+    if (!borrows && !initrd.path.isEmpty()) {
+        for (const archivemember &part : std::as_const(moreinitrds))
             room.add(target.targetdir + initrdname, 2 * part.size);
     }
     if (auto done = makeway(borrows || !kernel.path.isEmpty()); !done)
