@@ -176,8 +176,15 @@ QString cfgfileoptions(const QString &path)
     const QString text = readmenufile(path);
     // A stand-in's entry gives no options for the kernel that the user boots.
     const auto forlinux = [](const QString &options) { return isstandin(options) ? QString() : options; };
-    const QString options = forlinux(syslinuxoptions(text, context, {}).options);
-    return options.isEmpty() ? forlinux(grubkerneloptions(text, context).options) : options;
+    const auto syslinux = [&] { return forlinux(syslinuxoptions(text, context, {}).options); };
+    const auto legacy = [&] { return forlinux(grubkerneloptions(text, context).options); };
+    // Both have kernel lines, but only GRUB legacy has titles.
+    static const QRegularExpression titleline(
+        R"(^\s*title\s)", QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
+    if (text.contains(titleline))
+        return legacy();
+    const QString options = syslinux();
+    return options.isEmpty() ? legacy() : options;
 }
 
 QString readmenufile(const QString &path)

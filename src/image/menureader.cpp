@@ -6,6 +6,18 @@
 
 namespace {
 
+// Stands in for the options where a module has picked a label that the menu being read does not hold:
+// the loader looks for it in every menu that it has read.
+constexpr auto pickmarker = "*pick*";
+
+bootentry readpick(const menuformat &format, const QString &text, menucontext &context,
+                   const QStringList &visitedcfgs, const QString &chosen)
+{
+    entrybuilder menu(format, context, visitedcfgs, true, chosen);
+    format.readlines(text, menu);
+    return menu.firstwithoptions();
+}
+
 QStringList includecandidates(QString cfgname, menucontext &context, const QStringList &visitedcfgs)
 {
     constexpr qsizetype deepestchain = 16;
@@ -45,7 +57,7 @@ bootentrylist findincludedentries(const menuformat &format, const QString &cfgna
 }
 
 // The first entry with options in the files that `cfgname` can mean, or, where a module has chosen a
-// label, that label's entry.
+// label, that label's entry; or the pick of a module in them whose label they do not hold.
 std::optional<bootentry> findincludedoptions(const menuformat &format, const QString &cfgname,
                                              menucontext &context, const QStringList &visitedcfgs,
                                              const QString &chosen)
@@ -53,10 +65,10 @@ std::optional<bootentry> findincludedoptions(const menuformat &format, const QSt
     for (const QString &member : includecandidates(cfgname, context, visitedcfgs)) {
         if (!context.budget.allowslookups(1))
             break;
-        bootentry entry = readoptions(format, context.readmember(member), context,
-                                      visitedcfgs + QStringList(member), chosen);
+        bootentry entry =
+            readpick(format, context.readmember(member), context, visitedcfgs + QStringList(member), chosen);
         // A menu without the label gives only the stand-in for it.
-        const bool lacks = !chosen.isEmpty() && entry.kernel == chosen && entry.options == choicemarker;
+        const bool lacks = !chosen.isEmpty() && entry.kernel == chosen && entry.options == pickmarker;
         if (!entry.options.isEmpty() && !lacks)
             return entry;
     }
@@ -133,11 +145,12 @@ bootentrylist readentries(const menuformat &format, const QString &text, menucon
 }
 
 bootentry readoptions(const menuformat &format, const QString &text, menucontext &context,
-                      const QStringList &visitedcfgs, const QString &chosen)
+                      const QStringList &visitedcfgs)
 {
-    entrybuilder menu(format, context, visitedcfgs, true, chosen);
-    format.readlines(text, menu);
-    return menu.firstwithoptions();
+    bootentry entry = readpick(format, text, context, visitedcfgs, {});
+    if (entry.options == pickmarker)
+        entry.options = choicemarker;
+    return entry;
 }
 
 entrybuilder::entrybuilder(const menuformat &format, menucontext &context, const QStringList &visitedcfgs,
@@ -157,8 +170,11 @@ void entrybuilder::title(const QString &label)
         open();
     rename(label);
     seen.title = true;
-    if (label == chosen)
+    if (!chosen.isEmpty() && label == firsttoken(chosen)) {
+        pickedoptions = chosen.section(' ', 1);
+        seen.picked = true;
         chosen.clear();
+    }
 }
 
 void entrybuilder::kernel(const QString &path)
@@ -198,15 +214,15 @@ void entrybuilder::standin(const QString &module, const char *marker)
     }
 }
 
-void entrybuilder::choose(const QString &module, const QString &label)
+void entrybuilder::choose(const QString &module, const QString &command)
 {
-    if (label.isEmpty()) {
+    if (command.isEmpty()) {
         standin(module, choicemarker);
         return;
     }
     nokernel();
     if (firstonly && !kernelshown && chosen.isEmpty() && !first)
-        chosen = label;
+        chosen = command;
 }
 
 void entrybuilder::clear()
@@ -242,8 +258,13 @@ void entrybuilder::include(const QString &cfgname)
     else if (!givesoptions() && !finished()) {
         // The loader knows the labels of every menu that it has read, the included ones among them.
         first = findincludedoptions(format, cfgname, context, visitedcfgs, chosen);
-        if (first)
+        if (first && first->options == pickmarker) {
+            if (!kernelshown && chosen.isEmpty())
+                chosen = first->kernel;
+            first.reset();
+        } else if (first) {
             chosen.clear();
+        }
     }
 }
 
@@ -255,13 +276,21 @@ bootentry entrybuilder::firstwithoptions() const
         return *first;
     // The label that the module goes on to is in no menu read here.
     if (!chosen.isEmpty())
-        return {.kernel = chosen, .options = choicemarker};
+        return {.kernel = chosen, .options = pickmarker};
     if (givesoptions())
-        return entries[position];
+        return picked(entries[position]);
     // An included menu's including one may show what it starts.
     if (visitedcfgs.size() > 1 || kernelshown || (!seen.hidden && startskernel()))
         return {};
-    return firsthidden.value_or(startshidden() ? entries[position] : bootentry());
+    return firsthidden.value_or(startshidden() ? picked(entries[position]) : bootentry());
+}
+
+// The current entry as the module that picked it starts it: with the options that followed its label.
+bootentry entrybuilder::picked(bootentry entry) const
+{
+    if (seen.picked && !pickedoptions.isEmpty())
+        entry.options += ' ' + context.adaptoptions(pickedoptions);
+    return entry;
 }
 
 void entrybuilder::close()
@@ -304,9 +333,9 @@ bool entrybuilder::startshidden() const
 void entrybuilder::open()
 {
     if (firstonly && givesoptions())
-        first = current();
+        first = picked(current());
     else if (firstonly && !firsthidden && startshidden())
-        firsthidden = current();
+        firsthidden = picked(current());
     kernelshown |= !seen.hidden && startskernel() && chosen.isEmpty();
     if (!entries.isEmpty())
         close();

@@ -60,10 +60,10 @@ struct menuformat {
 // `visitedcfgs` is the chain of files being read, the one that `text` came from included.
 bootentrylist readentries(const menuformat &format, const QString &text, menucontext &context,
                           const QStringList &visitedcfgs);
-// Reads only as far as the first entry with a line of options, or, with a label that a module of an
-// including menu has chosen, as far as that label's. Without one, the options are empty.
+// Reads only as far as the first entry with a line of options, or, where a module picks a label, as far
+// as that label's. Without one, the options are empty.
 bootentry readoptions(const menuformat &format, const QString &text, menucontext &context,
-                      const QStringList &visitedcfgs, const QString &chosen = {});
+                      const QStringList &visitedcfgs);
 
 // Collects entries from title and kernel lines: either one, after a kernel, begins the next entry.
 class entrybuilder {
@@ -79,9 +79,9 @@ public:
     // The entry starts a multiboot kernel through its loader's module: no entry that a drive can start,
     // and, as the first, the image's default.
     void multiboot(const QString &module) { standin(module, multibootmarker); }
-    // The entry runs a module that goes on to the entry with this label, as the default; or, with no
-    // label, to one that cannot be told beforehand.
-    void choose(const QString &module, const QString &label);
+    // The entry runs a module that goes on to the entry with this label, as the default, with the options
+    // after the label put after that entry's own; or, with no label, to one that cannot be told beforehand.
+    void choose(const QString &module, const QString &command);
     // The menu does not show the entry, so neither does a drive's.
     void hide() { seen.hidden = true; }
     // Takes all that are not microcode, in their order.
@@ -113,6 +113,7 @@ private:
     bool givesoptions() const;
     bool startskernel() const;
     bool startshidden() const;
+    bootentry picked(bootentry entry) const;
 
     const menuformat &format;
     const QStringList &visitedcfgs;
@@ -121,7 +122,8 @@ private:
     std::optional<bootentry> firsthidden;
     bool kernelshown = false;        // by an entry before the current one
     std::optional<bootentry> common; // options that stand before the first title
-    QString chosen;                  // the label that the default goes on to, until it comes
+    QString chosen;                  // the label that the default goes on to, and its options, until it comes
+    QString pickedoptions;           // those options, once it has come
     qsizetype position = 0;
     struct {
         bool title = false;
@@ -129,5 +131,6 @@ private:
         bool nokernel = false;
         bool options = false;
         bool hidden = false;
-    } seen; // of the current entry
+        bool picked = false; // the label that the module goes on to
+    } seen;                  // of the current entry
 };

@@ -37,7 +37,8 @@ starter starterof(const QString &file)
     return file.contains(mbootmodule) ? starter::multiboot : starter::none;
 }
 
-// The label that ifmem's "SIZE LABEL ... FALLBACK" goes on to with this much memory, or nothing.
+// The label that ifmem's "SIZE LABEL ... FALLBACK" goes on to with this much memory, or nothing. The
+// module reads a bare size in KiB.
 QString memorychoice(const QStringList &words)
 {
     constexpr quint64 todaysmemory = quint64(4) << 30; // what even a small PC of today has
@@ -47,15 +48,16 @@ QString memorychoice(const QStringList &words)
         const QRegularExpressionMatch match = size.match(words[at]);
         if (!match.hasMatch())
             break;
-        const auto shift = 10 * QString(" kmg").indexOf(match.captured(2).toLower());
+        const auto shift = 10 * std::max(1, int(QString(" kmg").indexOf(match.captured(2).toLower())));
         if (match.captured(1).toULongLong() << shift <= todaysmemory)
             return words[at + 1];
     }
     return at + 1 == words.size() ? words[at] : QString();
 }
 
-// The label that the module goes on to on a PC of today, or nothing where that cannot be told: a PC
-// of today runs 64-bit code, but its CPU's other features or a boot manager of its own are unknown.
+// The command that the module runs on a PC of today, a label and the options that go after its own, or
+// nothing where that cannot be told: a PC of today runs 64-bit code, but its CPU's other features or a
+// boot manager of its own are unknown.
 QString choiceof(const QString &module, const QString &arguments)
 {
     static const QRegularExpression memorymodule = anycase(R"((^|/)ifmem(\.c32)?$)");
@@ -63,7 +65,20 @@ QString choiceof(const QString &module, const QString &arguments)
     const QStringList words = arguments.simplified().split(' ', Qt::SkipEmptyParts);
     if (module.contains(memorymodule))
         return memorychoice(words);
-    return module.contains(cpu64module) && words.value(0) != "--" ? words.value(0) : QString();
+    if (!module.contains(cpu64module))
+        return {};
+    const qsizetype end = words.indexOf("--");
+    return words.first(end < 0 ? words.size() : end).join(' ');
+}
+
+// What the loader hands on: the words of the kernel line after its file, then those of the append line,
+// where a lone "-" stands for none.
+QString commandline(const QString &kernelargs, const QString &appended)
+{
+    const QString append = appended == "-" ? QString() : appended;
+    const QString line =
+        kernelargs.isEmpty() || append.isEmpty() ? kernelargs + append : kernelargs + ' ' + append;
+    return line.isEmpty() ? appended : line;
 }
 
 // The label to which whichsys.c32 goes only after a start from the network, or nothing.
@@ -99,6 +114,7 @@ void takekernel(entrybuilder &menu, const QString &arguments)
 void readlines(const QString &text, entrybuilder &menu)
 {
     static const QRegularExpression keywordline = anycase(R"(^(menu\s+\w+|\w+)(?:\s+(.*))?$)");
+    static const QRegularExpression afterfile(R"(^\S+\s+(.*)$)");
     QString unreached;
     bool skipping = false;
     bool insubmenuhead = false; // where a "menu label" is the submenu's
@@ -106,6 +122,8 @@ void readlines(const QString &text, entrybuilder &menu)
     bool throughmodule = false; // the entry's append names its kernel
     QString chooser;            // the module that the entry runs to pick another
     QString appended;           // the entry's append line, which may come before its kernel line
+    QString kernelargs;         // what the entry's kernel line gives after the file
+    QString globalappend;       // for the entries that have no append line of their own
     for (const QString &line : syslinuxlines(text, menu.context.budget)) {
         if (menu.finished())
             break;
@@ -118,9 +136,10 @@ void readlines(const QString &text, entrybuilder &menu)
             throughmodule = false;
             chooser.clear();
             appended.clear();
+            kernelargs.clear();
         }
         if (keyword == "append")
-            appended = rest;
+            (inlabel ? appended : globalappend) = rest;
         if (keyword == "label" || keyword == "menu begin")
             insubmenuhead = keyword != "label";
         if (keyword == "menu hide" && inlabel && !insubmenuhead && !skipping)
@@ -132,26 +151,32 @@ void readlines(const QString &text, entrybuilder &menu)
         const bool startsmodule =
             keyword == "com32" || (keyword == "kernel" && startsnokernel(keyword, firsttoken(rest)));
         const starter module = startsmodule ? starterof(firsttoken(rest)) : starter::none;
+        if (keyword == "kernel" || keyword == "linux" || keyword == "com32")
+            kernelargs = afterfile.match(rest).captured(1);
+        const QString command = commandline(kernelargs, keyword == "append" ? rest : appended);
         if (module == starter::linuxkernel) {
             throughmodule = true;
             if (!appended.isEmpty())
-                takekernel(menu, appended);
+                takekernel(menu, command);
         } else if (module == starter::multiboot) {
             menu.multiboot(firsttoken(rest));
         } else if (module == starter::chooser) {
             chooser = firsttoken(rest);
-            if (appended.isEmpty())
+            if (command.isEmpty())
                 menu.nokernel();
             else
-                menu.choose(chooser, choiceof(chooser, appended));
+                menu.choose(chooser, choiceof(chooser, command));
         } else if (keyword == "append" && !chooser.isEmpty()) {
-            menu.choose(chooser, choiceof(chooser, rest));
+            menu.choose(chooser, choiceof(chooser, command));
         } else if (startsnokernel(keyword, firsttoken(rest))) {
             menu.nokernel();
         } else if (keyword == "append" && throughmodule) {
-            takekernel(menu, rest);
+            takekernel(menu, command);
         } else if (keyword == "kernel" || keyword == "linux") {
             menu.kernel(firsttoken(rest));
+            // The loader puts them before the append line's, or the menu's own where the entry has none.
+            if (!kernelargs.isEmpty())
+                takeoptions(menu, commandline(kernelargs, appended.isEmpty() ? globalappend : appended));
         } else if (keyword == "label") {
             menu.title(rest);
         } else if (keyword == "menu label" && !insubmenuhead) {
@@ -159,7 +184,7 @@ void readlines(const QString &text, entrybuilder &menu)
         } else if (keyword == "initrd" && !menu.hasinitrd()) {
             menu.initrds(firsttoken(rest).split(','));
         } else if (keyword == "append" && cfgname.isEmpty()) {
-            takeoptions(menu, rest);
+            takeoptions(menu, command);
         }
         if (const QString label = networklabel(rest); !label.isEmpty())
             unreached = label;

@@ -1193,6 +1193,21 @@ private slots:
             layers,
             "boot/bzImage|boot/rootfs4.gz|rw // noram|linux /boot/bzImage|initrd=/boot/rootfs1.gz rw "
             "mode=noram // core|linux /boot/bzImage|initrd=/boot/rootfs4.gz rw");
+        row("a label that ifcpu64 picks in a menu that another includes, with options after it",
+            "== isolinux/isolinux.cfg\ninclude pick.cfg\ninclude layers.cfg\n== isolinux/pick.cfg\n"
+            "label pick\n  kernel ifcpu64.c32\n  append core extra=64 -- noram\n== isolinux/layers.cfg\n" +
+                layered,
+            layers,
+            "boot/bzImage|boot/rootfs4.gz|rw extra=64 // noram|linux /boot/bzImage|initrd=/boot/rootfs1.gz "
+            "rw "
+            "mode=noram // core|linux /boot/bzImage|initrd=/boot/rootfs4.gz rw");
+        // The module reads a bare size in KiB: 6000000 is more than a PC of 4 GiB has.
+        row("ifmem's sizes in KiB",
+            "== boot/isolinux/isolinux.cfg\nlabel slitaz\n  kernel ifmem.c32\n  append 6000000 core noram\n" +
+                layered,
+            layers,
+            "boot/bzImage|boot/rootfs1.gz|rw mode=noram // noram|linux /boot/bzImage|initrd=/boot/rootfs1.gz "
+            "rw mode=noram // core|linux /boot/bzImage|initrd=/boot/rootfs4.gz rw");
         row("a label that ifmem picks and no menu holds",
             "== isolinux/isolinux.cfg\nlabel pick\n  kernel ifmem.c32\n  append 64M gone noram\n" + layered,
             layers, choice);

@@ -53,8 +53,8 @@ private slots:
             << "== s.cfg\nLABEL live\r\n  MENU LABEL ^Start  # default\nKERNEL /k extra\n"
                "APPEND initrd=/a initrd=/b quiet --\ninitrd /ignored\nkernel /k2\ninitrd /i2\nlabel x\nlabel "
                "y"
-            << "^Start|/k|/b|quiet -- // Untitled Entry Syslinux 1|/k2|/i2| // y|/K|/I|"
-            << "quiet --";
+            << "^Start|/k|/b|extra quiet -- // Untitled Entry Syslinux 1|/k2|/i2| // y|/K|/I|"
+            << "extra quiet --";
         QTest::newRow("syslinux submenu")
             << "== s.cfg\nlabel a\nkernel vesamenu.c32\nappend sub.cfg\nmenu label A\nlabel b\nkernel kb\n"
                "== x/y/sub.cfg\nlabel deep\n== x/SUB.cfg\nlabel sub\nkernel ks\nappend inner"
@@ -173,6 +173,13 @@ private slots:
             "== a/linux\n== a/txt.cfg\nappend wrong\n== b/c/linux\n== b/c/isolinux.cfg\ninclude txt.cfg\n"
             "== b/c/txt.cfg\nlabel a\nkernel linux\nappend initrd=../../i x",
             "a|b/c/linux|i|x // a|/b/c/linux|/i|x");
+        // The loader puts the kernel line's words before the append line's, or the menu's.
+        row("options on the kernel line",
+            "== isolinux.cfg\nappend all\nlabel a\nkernel k safe initrd=i\nappend x\nlabel b\nappend y\n"
+            "LINUX k2  one  two\nlabel c\nkernel k nomodeset\nlabel d\nlinux k quiet\nappend -\n"
+            "label e\ncom32 linux.c32 k early\nappend late",
+            "a|k|i|safe x // a|/k|/i|safe x // b|/k2|/I|one  two y // c|/k|/I|nomodeset all // "
+            "d|/k|/I|quiet // e|/k|/I|early late");
         row("a submenu's label",
             "== isolinux.cfg\nlabel a\nlinux k\nappend x\nmenu begin\nmenu label Tools\n"
             "label b\nmenu label B\nlinux k2\nmenu end",
@@ -342,7 +349,7 @@ private slots:
         // Only the image's own loader can start these, so they have no options for a kernel of the user's.
         put("xen", "label xen\nkernel mboot.c32\nappend /xen.gz --- /k quiet --- /i\nlabel k\nkernel /k\n");
         put("xen.lst", "title Xen\nkernel /xen.gz dom0_mem=1G\nmodule /k quiet\n");
-        QCOMPARE(cfgfileoptions("both"), "root=LABEL=CD archisolabel=A pmedia=usbflash");
+        QCOMPARE(cfgfileoptions("both"), "legacy root=LABEL=CD archisolabel=A pmedia=usbflash");
         QCOMPARE(cfgfileoptions("legacy"), "legacy");
         QCOMPARE(cfgfileoptions("xen"), "");
         QCOMPARE(cfgfileoptions("xen.lst"), "");
