@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+#include <functional>
+
 namespace {
 
 const QRegularExpression imagelabel(R"(archisolabel=(\S{0,}))");
@@ -31,9 +33,17 @@ void ensurelabel(const toolpaths &tools, targetinfo &target, const QString &want
 
 // Unlike QString::replace, gives no meaning to a backslash in the replacement. A blank in it is
 // written the way /dev/disk/by-label does, since it would end the option.
-QString replaceoption(const QString &options, const QRegularExpression &option, QString replacement)
+QString replaceoption(const QString &options, const QRegularExpression &option,
+                      const std::function<QString(const QString &matched)> &replacement)
 {
-    return options.split(option).join(replacement.replace(' ', "\\x20"));
+    QString replaced;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch &match : option.globalMatch(options)) {
+        replaced += options.mid(from, match.capturedStart() - from) +
+                    replacement(match.captured()).replace(' ', "\\x20");
+        from = match.capturedEnd();
+    }
+    return replaced + options.mid(from);
 }
 
 } // namespace
@@ -46,9 +56,12 @@ result<QString> adaptbootoptions(const toolpaths &tools, targetinfo &target, QSt
         if (target.targetdevid.contains("LABEL") && options.contains(labelledroot))
             ensurelabel(tools, target, "LIVE");
 
-        const QString root = options.contains("root=live:CDLABEL") ? "root=live:" : "root=";
-        options = replaceoption(options, labelledroot, root + target.targetdevid);
-        options = replaceoption(options, imagelabel, "archisolabel=" + target.targetlabel);
+        // A root that dracut mounts as a live image stays one.
+        options = replaceoption(options, labelledroot, [&](const QString &matched) {
+            return (matched.startsWith("root=live:") ? "root=live:" : "root=") + target.targetdevid;
+        });
+        options = replaceoption(options, imagelabel,
+                                [&](const QString &) { return "archisolabel=" + target.targetlabel; });
     }
     return options.replace("rootfstype=iso9660", "rootfstype=auto")
         .replace("theme:sabayon", "theme:sabayon cdroot_type=vfat")

@@ -1051,6 +1051,18 @@ private slots:
             "images/vmlinuz|images/initrd.img|root=live:UUID=1 quiet // "
             "Start|linux /images/vmlinuz|initrd=/images/initrd.img root=live:UUID=1 quiet // "
             "Sixteen|linux /images/vmlinuz|initrd=/images/initrd.img text");
+        // dracut mounts a root by label as the root file system, unless "live:" says it holds the image.
+        row("live roots by label",
+            "== EFI/BOOT/grub.cfg\nmenuentry 'Start Fedora-Live-WS-x86_64-21-5' {\n\tlinuxefi "
+            "/isolinux/vmlinuz0 "
+            "root=live:LABEL=Fedora-Live-WS-x86_64-21-5 ro rd.live.image quiet rhgb\n"
+            "\tinitrdefi /isolinux/initrd0.img\n}\nmenuentry 'Troubleshoot' {\n\tlinuxefi /isolinux/vmlinuz0 "
+            "root=CDLABEL=Fedora-Live-WS-x86_64-21-5 root=live:LABEL=x nomodeset\n}\n",
+            "isolinux/initrd0.img isolinux/vmlinuz0",
+            "isolinux/vmlinuz0|isolinux/initrd0.img|root=live:UUID=1 ro rd.live.image quiet rhgb // "
+            "Start Fedora-Live-WS-x86_64-21-5|linux /isolinux/vmlinuz0|initrd=/isolinux/initrd0.img "
+            "root=live:UUID=1 ro rd.live.image quiet rhgb // Troubleshoot|linux "
+            "/isolinux/vmlinuz0|initrd=/brvinit root=UUID=1 root=live:UUID=1 nomodeset");
         row("entries brought in by source",
             "== boot/grub/grub.cfg\nset default=0\nsource \"${prefix}/live.cfg\"\n"
             "source '/boot/grub/tools.cfg'\n"

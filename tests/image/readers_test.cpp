@@ -291,6 +291,10 @@ private slots:
         QTest::newRow("by UUID") << stick << fat << " root=live:CDLABEL=CD quiet "
                                  << "root=live:UUID=1234-ABCD quiet"
                                  << "None";
+        QTest::newRow("a live root by label")
+            << stick << fat << "root=live:LABEL=Fedora-Live-21 ro root=LABEL=x"
+            << "root=live:UUID=1234-ABCD ro root=UUID=1234-ABCD"
+            << "None";
         QTest::newRow("CD words")
             << stick << fat << "rootfstype=iso9660 pmedia=cd theme:sabayon root=/dev/sr0"
             << "rootfstype=auto pmedia=usbflash theme:sabayon cdroot_type=vfat root=/dev/sr0"
@@ -308,6 +312,9 @@ private slots:
         QTest::newRow("LIVE") << stick << nouuid << "root=LABEL=CD1"
                               << "root=LABEL=LIVE"
                               << "LIVE";
+        QTest::newRow("LIVE for a live root") << stick << nouuid << "root=live:LABEL=CD1"
+                                              << "root=live:LABEL=LIVE"
+                                              << "LIVE";
         QTest::newRow("not over a label") << stick << nouuid + " -L mine"
                                           << "root=LABEL=CD1"
                                           << "root=LABEL=mine"
