@@ -1,0 +1,156 @@
+#include "support.h"
+
+#include "image/bootfiles.h"
+#include "image/bootoptions.h"
+#include "image/extractor.h"
+
+#include <QDir>
+#include <QRegularExpression>
+
+namespace {
+
+// One image of tests/image/loaders: its files, and what its own loader started from it when
+// tests/support/bootloaders booted it.
+struct loadercase {
+    QString loader;
+    QString label;
+    QStringList kernels;
+    QStringList initrds;
+    QString files; // "== path" lines, each followed by the file's contents
+    QString cmdline;
+    QStringList loaded;
+};
+
+QString casesdir()
+{
+    return qEnvironmentVariable("BRINVALE_PROJECT") + "/tests/image/loaders/";
+}
+
+loadercase readcase(const QString &name)
+{
+    loadercase read;
+    const QString text = contentsof(casesdir() + name + ".case");
+    const qsizetype body = text.startsWith("== ") ? 0 : text.indexOf("\n== ") + 1;
+    for (const QString &line : text.left(body).split('\n', Qt::SkipEmptyParts)) {
+        const QString head = line.section(' ', 0, 0);
+        const QStringList words = line.section(' ', 1).split(' ', Qt::SkipEmptyParts);
+        if (head == "loader")
+            read.loader = words.value(0);
+        else if (head == "label")
+            read.label = line.section(' ', 1);
+        else if (head == "kernels")
+            read.kernels = words;
+        else if (head == "initrds")
+            read.initrds = words;
+    }
+    read.files = text.mid(body);
+    for (const QString &line : QString(contentsof(casesdir() + name + ".booted")).split('\n')) {
+        if (line.startsWith("cmdline: "))
+            read.cmdline = line.mid(9);
+        else if (line.startsWith("initrd: "))
+            read.loaded << line.mid(8);
+    }
+    return read;
+}
+
+// The image's path of the kernel that the loader named on the command line, as given in the menu:
+// with GRUB's device, and relative to the menu's folder with isolinux.
+QString bootedkernel(const loadercase &booted, const QString &named)
+{
+    static const QRegularExpression device(R"(^\([^)]*\))");
+    const QString path = QDir::cleanPath(QString(named).remove(device)).remove(QRegularExpression("^/+"));
+    if (booted.kernels.contains(path))
+        return path;
+    const QStringList beside =
+        booted.kernels.filter(QRegularExpression("(^|/)" + QRegularExpression::escape(path) + "$"));
+    return beside.size() == 1 ? beside[0] : named;
+}
+
+// The names that the joined initrd's parts begin with: each fixture file is its name and zeros.
+QStringList partsof(const QByteArray &joined)
+{
+    QStringList names;
+    for (const QByteArray &part : joined.split('\0')) {
+        if (!part.trimmed().isEmpty())
+            names << QString(part.trimmed());
+    }
+    return names;
+}
+
+} // namespace
+
+// Each image's default entry on the drive starts what the image's own loader started from it: the same
+// kernel, initrds and options, less the drive's own rewrites.
+class loaderstest : public QObject {
+    Q_OBJECT
+
+    recorder ui;
+    runflags flags;
+    targetinfo target;
+    defaultentry entry;
+    imagefacts found;
+
+private slots:
+    void thedrivestartswhattheloaderstarted_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("harddisk");
+        const QStringList names = QDir(casesdir()).entryList({"*.case"}, QDir::Files, QDir::Name);
+        QVERIFY(!names.isEmpty());
+        for (const QString &file : names) {
+            const QString name = file.chopped(5);
+            QTest::newRow(qPrintable(name + ", USB")) << name << false;
+            QTest::newRow(qPrintable(name + ", hard disk")) << name << true;
+        }
+    }
+
+    void thedrivestartswhattheloaderstarted()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, harddisk);
+        const loadercase booted = readcase(name);
+        QVERIFY2(!booted.cmdline.isEmpty(), "no record: run tests/support/bootloaders");
+
+        enterfreshdir();
+        shell("mkdir tree scratch; cd tree; for f in " + (booted.kernels + booted.initrds).join(' ') +
+              "; do mkdir -p \"$(dirname $f)\"; { echo $f; head -c 700000 /dev/zero; } >$f; done");
+        for (const QString &file : booted.files.split(QRegularExpression("(^|\n)== "), Qt::SkipEmptyParts))
+            put("tree/" + file.section('\n', 0, 0), file.section('\n', 1).toUtf8());
+        const QString drive = mountdrive("drive", "16M");
+        ui = {};
+        flags = {};
+        flags.skipextraction = true;
+        target = {usbdrivetype(), drive, drive, "/dev/sdb1", "/dev/sdb", "UUID=1"};
+        target.filesdevice = target.targetdevice;
+        if (harddisk) {
+            target.targettype = harddisktype();
+            target.targetdir = mountdrive("drive/boot");
+        }
+        entry = {"kernel", "", "/brvkern", "", "initrd", "/brvinit", "", "initrd="};
+        found = {};
+        targetinfo rewrites = target;
+        shell(QString("xorriso -as mkisofs -quiet -R -V '%1' -o image tree")
+                  .arg(booted.label.isEmpty() ? "CASE" : booted.label));
+        VERIFY_DONE(extractimage(ui, realtools(), flags, target, entry, found,
+                                 QDir::currentPath() + "/scratch/", "image"));
+
+        QStringList options;
+        QString kernel;
+        for (const QString &word : booted.cmdline.split(' ', Qt::SkipEmptyParts)) {
+            if (word.startsWith("BOOT_IMAGE="))
+                kernel = bootedkernel(booted, word.mid(11));
+            else if (!(booted.loader == "isolinux" && word.startsWith("initrd=")))
+                options << word;
+        }
+        const QString expected = adaptbootoptions(realtools(), rewrites, options.join(' ')).value;
+        const QString firstline = QString(contentsof(target.targetdir + "brvkern")).section('\n', 0, 0);
+        QCOMPARE(firstline + " | " + entry.bootoptions, kernel + " | " + expected);
+        // The drive leaves microcode to the system it starts.
+        QStringList loaded = booted.loaded;
+        loaded.removeIf(ismicrocode);
+        QCOMPARE(partsof(contentsof(target.targetdir + "brvinit")), loaded);
+    }
+};
+
+QTEST_GUILESS_MAIN(loaderstest)
+#include "loaders_test.moc"
