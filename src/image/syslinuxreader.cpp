@@ -92,8 +92,9 @@ QString networklabel(const QString &arguments)
 void takeoptions(entrybuilder &menu, QString options)
 {
     static const QRegularExpression initrdoption = anycase(R"(\s?initrd=(\S*))");
-    for (const QRegularExpressionMatch &match : initrdoption.globalMatch(options))
-        menu.initrds(match.captured(1).split(','));
+    // The loader loads those of the first.
+    if (const QRegularExpressionMatch first = initrdoption.match(options); first.hasMatch())
+        menu.initrds(first.captured(1).split(','));
     // A lone "-" says that there are no options.
     if (options != "-")
         menu.options(options.remove(initrdoption));

@@ -53,7 +53,7 @@ private slots:
             << "== s.cfg\nLABEL live\r\n  MENU LABEL ^Start  # default\nKERNEL /k extra\n"
                "APPEND initrd=/a initrd=/b quiet --\ninitrd /ignored\nkernel /k2\ninitrd /i2\nlabel x\nlabel "
                "y"
-            << "^Start|/k|/b|extra quiet -- // Untitled Entry Syslinux 1|/k2|/i2| // y|/K|/I|"
+            << "^Start|/k|/a|extra quiet -- // Untitled Entry Syslinux 1|/k2|/i2| // y|/K|/I|"
             << "extra quiet --";
         QTest::newRow("syslinux submenu")
             << "== s.cfg\nlabel a\nkernel vesamenu.c32\nappend sub.cfg\nmenu label A\nlabel b\nkernel kb\n"
