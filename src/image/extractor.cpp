@@ -263,7 +263,7 @@ outcome extraction::findowncfg(const QStringList &names)
     }
     for (const QString &candidate : owncfgpaths) {
         const archivemember cfg = contents.files.value(names.indexOf(candidate));
-        if (cfg.size > largestmenu)
+        if (plainsizeof(cfg) > largestmenu)
             return cannotread(candidate, qt_error_string(EFBIG));
         if (cfg.size > 0 && !cfg.islink)
             found.imagecfgfiles << candidate;
@@ -460,7 +460,8 @@ void extraction::extractmenus(const QString &folder)
             continue;
         menutexts.insert(path, {});
         const archivemember menu = menus.index.dataof(path);
-        if (menu.size > 0 && menus.budget.allowsfile(qsizetype(menu.size))) {
+        // What is read counts as it is unpacked.
+        if (menu.size > 0 && menus.budget.allowsfile(qsizetype(plainsizeof(menu)))) {
             names << QString::number(members.size());
             members << menu;
         }

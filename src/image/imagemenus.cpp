@@ -3,6 +3,7 @@
 #include "image/bootfiles.h"
 #include "image/bootoptions.h"
 #include "image/readers.h"
+#include "image/zisofs.h"
 
 #include <QFile>
 #include <QSet>
@@ -119,7 +120,7 @@ QStringList menufilesof(const archivefiles &files)
     static const QRegularExpression menuname = anycase(R"(cfg|menu\.lst|(grub|extlinux)\.conf|grubenv)");
     QStringList menus;
     for (const archivemember &file : files) {
-        if (!file.islink && file.size <= largestmenu && file.path.contains(menuname))
+        if (!file.islink && plainsizeof(file) <= largestmenu && file.path.contains(menuname))
             menus << file.path;
     }
     return menus;

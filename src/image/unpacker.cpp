@@ -462,7 +462,7 @@ void unpacker::unpackcompressed(joblist &complete)
     for (job *item : std::as_const(complete)) {
         outcome done;
         if (item->member.compressed)
-            offthread([&] { done = unpackzisofs(item->staged, item->member.path); });
+            offthread([&] { done = unpackzisofs(item->staged, item->member); });
         if (!done)
             item->fail(done.fulltext());
     }

@@ -10,6 +10,8 @@
 #include <QRegularExpression>
 #include <QtEndian>
 
+#include <limits>
+
 #include <zlib.h>
 
 namespace {
@@ -40,9 +42,10 @@ bool inflateblock(const QByteArray &packed, QByteArray &plain)
     return whole;
 }
 
-// Writes the plain contents to `plain`; false for data that does not hold together. The stored bytes
-// begin at `base`.
-bool inflateall(QFile &stored, QFile &plain, qint64 base = 0)
+// Writes the plain contents to `plain`; false for data that does not hold together, or that a write
+// failed, which `plain` then tells. The stored bytes begin at `base`. The kernel gives as many bytes as
+// the file's record says, which must not be more than the data holds; it reads no block past them.
+bool inflateall(QFile &stored, QFile &plain, qint64 base, qint64 recordsize)
 {
     const QByteArray header = stored.seek(base) ? stored.read(headerbytes) : QByteArray();
     if (header.size() != headerbytes || !header.startsWith(zisofsmagic))
@@ -50,10 +53,12 @@ bool inflateall(QFile &stored, QFile &plain, qint64 base = 0)
     const quint32 size = qFromLittleEndian<quint32>(header.constData() + zisofsmagic.size());
     const int tablestart = 4 * int(quint8(header[12]));
     const int blockpower = quint8(header[13]);
-    if (tablestart < headerbytes || blockpower < smallestblock || blockpower > largestblock)
+    if (tablestart < headerbytes || blockpower < smallestblock || blockpower > largestblock ||
+        recordsize > qint64(size))
         return false;
+    const qint64 wanted = recordsize < 0 ? qint64(size) : recordsize;
     const qint64 blocksize = qint64(1) << blockpower;
-    const qint64 blocks = (qint64(size) + blocksize - 1) / blocksize;
+    const qint64 blocks = (wanted + blocksize - 1) / blocksize;
     if (!stored.seek(base + tablestart))
         return false;
     const QByteArray table = stored.read((blocks + 1) * pointerbytes);
@@ -66,7 +71,9 @@ bool inflateall(QFile &stored, QFile &plain, qint64 base = 0)
         if (to < from || to - from > 2 * blocksize || !stored.seek(base + from))
             return false;
         QByteArray plainblock(std::min(blocksize, qint64(size) - block * blocksize), '\0');
-        if (!inflateblock(stored.read(to - from), plainblock) || !writeall(plain, plainblock))
+        if (!inflateblock(stored.read(to - from), plainblock) ||
+            !writeall(plain,
+                      QByteArrayView(plainblock).first(std::min(blocksize, wanted - block * blocksize))))
             return false;
     }
     return true;
@@ -106,14 +113,18 @@ outcome markcompressed(const QString &xorrisopath, const QString &image, archive
         }
         contents.files[member].compressed = true;
     }
-    // A file of one extent: its first block, in the image's blocks of 2 KiB.
-    static const QRegularExpression extent(R"(^File data lba: +0 , +(\d+) , .* , '((?:[^']|'"'"')*)'$)",
-                                           QRegularExpression::MultilineOption);
+    // A file of one extent: its first block, in the image's blocks of 2 KiB, and its size as its record
+    // gives it, which is the plain size for a compressed one.
+    static const QRegularExpression extent(
+        R"(^File data lba: +0 , +(\d+) , +\d+ , +(\d+) , '((?:[^']|'"'"')*)'$)",
+        QRegularExpression::MultilineOption);
     constexpr qint64 isoblock = 2048;
     for (const QRegularExpressionMatch &match : extent.globalMatch(run.output)) {
-        const qsizetype member = bypath.value(unquoted(match.captured(2)).mid(1), -1);
-        if (member >= 0)
+        const qsizetype member = bypath.value(unquoted(match.captured(3)).mid(1), -1);
+        if (member >= 0) {
             contents.files[member].storedat = match.captured(1).toLongLong() * isoblock;
+            contents.files[member].recordsize = match.captured(2).toLongLong();
+        }
     }
     return {};
 }
@@ -125,7 +136,8 @@ outcome checkcompressed(const QString &image, const archivefiles &files)
     if (!stored.open(QIODevice::ReadOnly) || !nowhere.open(QIODevice::WriteOnly))
         return cannotread(image, stored.errorString());
     for (const archivemember &file : files) {
-        if (file.compressed && file.storedat >= 0 && !inflateall(stored, nowhere, file.storedat)) {
+        if (file.compressed && file.storedat >= 0 &&
+            !inflateall(stored, nowhere, file.storedat, file.recordsize)) {
             return failure(
                 uitext::tr("%1 is stored compressed in the image, and its data is damaged.").arg(file.path));
         }
@@ -133,22 +145,30 @@ outcome checkcompressed(const QString &image, const archivefiles &files)
     return {};
 }
 
-outcome unpackzisofs(const QString &path, const QString &member)
+quint64 plainsizeof(const archivemember &member)
+{
+    if (!member.compressed)
+        return member.size;
+    return member.recordsize < 0 ? std::numeric_limits<quint32>::max() : quint64(member.recordsize);
+}
+
+outcome unpackzisofs(const QString &path, const archivemember &member)
 {
     QFile stored(path);
     if (!stored.open(QIODevice::ReadOnly))
         return cannotread(path, stored.errorString());
     QFile plain(randtmpname(folderof(path), "tmp"));
     if (!plain.open(QIODevice::WriteOnly | QIODevice::NewOnly) || !plain.setPermissions(stored.permissions()))
-        return cannotwrite(plain.fileName(), plain.errorString());
-    const bool inflated = inflateall(stored, plain);
+        return cannotwrite(member.path, plain.errorString());
+    const bool inflated = inflateall(stored, plain, 0, member.recordsize);
     plain.close();
     if (!inflated || plain.error() != QFileDevice::NoError) {
         QFile::remove(plain.fileName());
-        if (inflated)
-            return cannotwrite(plain.fileName(), plain.errorString());
+        // A full drive is no fault of the data.
+        if (plain.error() != QFileDevice::NoError)
+            return cannotwrite(member.path, plain.errorString());
         return failure(
-            uitext::tr("%1 is stored compressed in the image, and its data is damaged.").arg(member));
+            uitext::tr("%1 is stored compressed in the image, and its data is damaged.").arg(member.path));
     }
     return renamepath(plain.fileName(), path);
 }

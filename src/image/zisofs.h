@@ -11,6 +11,11 @@ outcome markcompressed(const QString &xorrisopath, const QString &image, archive
 // Proves that every compressed member of the image holds together, without writing anything.
 outcome checkcompressed(const QString &image, const archivefiles &files);
 
-// Replaces the stored bytes of the member's zisofs file, as extracted to `path`, by its plain contents.
-// Fails for damaged data, and leaves the file as it was then.
-outcome unpackzisofs(const QString &path, const QString &member);
+// The size of the member as the kernel reads it from the image. A compressed one whose record gives no
+// size counts as the largest that its header could claim.
+quint64 plainsizeof(const archivemember &member);
+
+// Replaces the stored bytes of the member's zisofs file, as extracted to `path`, by its plain contents:
+// as much of them as its record gives, as the kernel reads it. Fails for damaged data, or data that falls
+// short of the record, and leaves the file as it was then.
+outcome unpackzisofs(const QString &path, const archivemember &member);

@@ -18,6 +18,18 @@ class extractortest : public QObject {
                                 "    d[at + 120:at + 130] = bytes(10)\n"
                                 "open('image', 'wb').write(d)\"";
     const QStringList livefiles{"casper/initrd.lz", "casper/vmlinuz", "isolinux/isolinux.cfg"};
+    // The image's one compressed file of this plain size: its record then gives another.
+    static QString setrecord(const QString &size, const QString &newsize)
+    {
+        return "python3 $BRINVALE_PROJECT/tests/support/setrecord.py image " + size + ' ' + newsize;
+    }
+    // "seq 100000" stored compressed, 588895 bytes, whose record gives the size.
+    static QString numbersrecorded(const QString &size)
+    {
+        return "seq 100000 >tree/pool/numbers; xorriso -outdev image -map tree / -find /pool -type f -exec "
+               "set_filter --zisofs -- 2>/dev/null; " +
+               setrecord("588895", size);
+    }
 
     recorder ui;
     runflags flags;
@@ -1306,6 +1318,74 @@ private slots:
         QCOMPARE(treeof("drive").filter("tmp"), QStringList());
     }
 
+    // The kernel gives as much of a compressed file as its record says, and an error where that is more
+    // than the data holds.
+    void acompressedfileasthekernelreadsit_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::addColumn<int>("read");
+        QTest::newRow("as the data says") << "588895" << 588895;
+        QTest::newRow("less than the data says") << "294447" << 294447;
+        QTest::newRow("more than the data holds") << "1177790" << -1;
+    }
+
+    void acompressedfileasthekernelreadsit()
+    {
+        QFETCH(QString, record);
+        QFETCH(int, read);
+        shell("mkdir tree/pool");
+        VERIFY_DONE(extract(numbersrecorded(record)));
+        if (read >= 0) {
+            QCOMPARE(contentsof("drive/pool/numbers"), contentsof("tree/pool/numbers").first(read));
+            QCOMPARE(found.unwritten, QStringList());
+            return;
+        }
+        QVERIFY(!QFile::exists("drive/pool/numbers"));
+        QCOMPARE(found.unwritten, QStringList("pool/numbers"));
+        QVERIFY(found.complaints.join(' ').contains("pool/numbers is stored compressed in the image, and its "
+                                                    "data is damaged."));
+    }
+
+    // Its 128 KiB of pointers to empty blocks stand for 4 GiB of zeros, far more than any menu.
+    void acompressedmenuthatclaimsmuch_data()
+    {
+        QTest::addColumn<QString>("record");
+        QTest::newRow("as the data says") << "";
+        QTest::newRow("less than the data says") << "100000";
+    }
+
+    void acompressedmenuthatclaimsmuch()
+    {
+        QFETCH(QString, record);
+        shell(
+            "mount -t tmpfs -o size=4M none scratch; python3 -c \"import struct\n"
+            "blocks = (2**32 - 1 + 2**17 - 1) // 2**17\n"
+            "table = struct.pack('<I', 16 + 4 * (blocks + 1)) * (blocks + 1)\n"
+            "head = bytes.fromhex('37e45396c9dbd607') + struct.pack('<I', 2**32 - 1) + bytes([4, 17, 0, 0])\n"
+            "open('tree/isolinux/big.cfg', 'wb').write(head + table)\"; "
+            "xorriso -outdev image -zisofs by_magic=on -map tree / 2>/dev/null");
+        if (!record.isEmpty())
+            shell(setrecord("4294967295", record));
+        flags.skipextraction = true;
+        VERIFY_DONE(extractimage(ui, realtools(), flags, target, entry, found,
+                                 QDir::currentPath() + "/scratch/", "image"));
+        QCOMPARE(entry.bootoptions, "root=UUID=1");
+        QCOMPARE(treeof("scratch"), QStringList());
+    }
+
+    // A drive that fills while a file is unpacked is full, not the file damaged.
+    void adrivethatfillswhileafileisunpacked()
+    {
+        put("tree/pool/zeros", QByteArray(9 << 20, '\0'));
+        VERIFY_DONE(extract(zisofs));
+        QCOMPARE(found.unwritten, QStringList("pool/zeros"));
+        const QString said = found.complaints.join(' ');
+        QVERIFY2(said.contains("Could not write pool/zeros.") && said.contains(qt_error_string(ENOSPC)),
+                 qPrintable(said));
+        QVERIFY2(!said.contains("damaged"), qPrintable(said));
+        QCOMPARE(treeof("drive").filter(QRegularExpression("zeros|tmp|brinvale-")), QStringList());
+    }
+
     void thedefaultentryalwayshasakernel()
     {
         put("tree/isolinux/isolinux.cfg", "label test\nkernel memtest\nappend x");
@@ -1442,6 +1522,8 @@ private slots:
                    QString(zisofs).replace("-outdev image", "-outdev image -joliet on");
         // Found by the image's records before the old files go, as 7-Zip's own test cannot see it.
         QTest::newRow("compressed data that is damaged") << zisofs + spoilkernel;
+        QTest::newRow("a compressed file whose record says more than its data holds")
+            << "mkdir tree/pool; " + numbersrecorded("1177790");
     }
 
     void abadimagechangesnothing()
