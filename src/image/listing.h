@@ -14,6 +14,7 @@ struct archivemember {
     bool compressed = false; // stored as zisofs: 7-Zip extracts it as it is stored
     qint64 storedat = -1;    // where a compressed member's stored bytes begin in the image, if known
     qint64 recordsize = -1;  // a compressed member's plain size as its record gives it, if known
+    qint64 recordblock = 0;  // and the size of its blocks in bytes
 
     bool operator==(const archivemember &) const = default;
 };

@@ -42,22 +42,24 @@ bool inflateblock(const QByteArray &packed, QByteArray &plain)
     return whole;
 }
 
-// Writes the plain contents to `plain`; false for data that does not hold together, or that a write
-// failed, which `plain` then tells. The stored bytes begin at `base`. The kernel gives as many bytes as
-// the file's record says, which must not be more than the data holds; it reads no block past them.
-bool inflateall(QFile &stored, QFile &plain, qint64 base, qint64 recordsize)
+// Writes the member's plain contents to `plain`; false for data that does not hold together, or that a
+// write failed, which `plain` then tells. The stored bytes begin at `base`. The kernel reads the data in
+// blocks of the size that the file's record gives, and as many bytes as the record says, which must not
+// be more than the data holds; it reads no block past them.
+bool inflateall(QFile &stored, QFile &plain, qint64 base, const archivemember &member)
 {
+    const qint64 recordsize = member.recordsize;
     const QByteArray header = stored.seek(base) ? stored.read(headerbytes) : QByteArray();
     if (header.size() != headerbytes || !header.startsWith(zisofsmagic))
         return false;
     const quint32 size = qFromLittleEndian<quint32>(header.constData() + zisofsmagic.size());
     const int tablestart = 4 * int(quint8(header[12]));
     const int blockpower = quint8(header[13]);
+    const qint64 blocksize = qint64(1) << blockpower;
     if (tablestart < headerbytes || blockpower < smallestblock || blockpower > largestblock ||
-        recordsize > qint64(size))
+        recordsize > qint64(size) || (member.recordblock != 0 && member.recordblock != blocksize))
         return false;
     const qint64 wanted = recordsize < 0 ? qint64(size) : recordsize;
-    const qint64 blocksize = qint64(1) << blockpower;
     const qint64 blocks = (wanted + blocksize - 1) / blocksize;
     if (!stored.seek(base + tablestart))
         return false;
@@ -99,6 +101,7 @@ outcome markcompressed(const QString &xorrisopath, const QString &image, archive
         return unreadableimage(image, run.complaint());
     static const QRegularExpression filtered(R"(^'((?:[^']|'"'"')*)' < ([^ \n]*) < )",
                                              QRegularExpression::MultilineOption);
+    static const QRegularExpression blockoption(R"(^--zisofs-decode:pz:(\d+)k$)");
     QHash<QString, qsizetype> bypath;
     for (qsizetype i = 0; i < contents.files.size(); ++i)
         bypath.insert(contents.files[i].path, i);
@@ -112,6 +115,8 @@ outcome markcompressed(const QString &xorrisopath, const QString &image, archive
                            match.captured(0));
         }
         contents.files[member].compressed = true;
+        contents.files[member].recordblock = blockoption.match(match.captured(2)).captured(1).toLongLong()
+                                             << 10;
     }
     // A file of one extent: its first block, in the image's blocks of 2 KiB, and its size as its record
     // gives it, which is the plain size for a compressed one.
@@ -136,8 +141,7 @@ outcome checkcompressed(const QString &image, const archivefiles &files)
     if (!stored.open(QIODevice::ReadOnly) || !nowhere.open(QIODevice::WriteOnly))
         return cannotread(image, stored.errorString());
     for (const archivemember &file : files) {
-        if (file.compressed && file.storedat >= 0 &&
-            !inflateall(stored, nowhere, file.storedat, file.recordsize)) {
+        if (file.compressed && file.storedat >= 0 && !inflateall(stored, nowhere, file.storedat, file)) {
             return failure(
                 uitext::tr("%1 is stored compressed in the image, and its data is damaged.").arg(file.path));
         }
@@ -160,7 +164,7 @@ outcome unpackzisofs(const QString &path, const archivemember &member)
     QFile plain(randtmpname(folderof(path), "tmp"));
     if (!plain.open(QIODevice::WriteOnly | QIODevice::NewOnly) || !plain.setPermissions(stored.permissions()))
         return cannotwrite(member.path, plain.errorString());
-    const bool inflated = inflateall(stored, plain, 0, member.recordsize);
+    const bool inflated = inflateall(stored, plain, 0, member);
     plain.close();
     if (!inflated || plain.error() != QFileDevice::NoError) {
         QFile::remove(plain.fileName());

@@ -1327,6 +1327,8 @@ private slots:
         QTest::newRow("as the data says") << "588895" << 588895;
         QTest::newRow("less than the data says") << "294447" << 294447;
         QTest::newRow("more than the data holds") << "1177790" << -1;
+        // The size, then the power of two that gives the size of the blocks.
+        QTest::newRow("blocks of another size") << "588895 16" << -1;
     }
 
     void acompressedfileasthekernelreadsit()

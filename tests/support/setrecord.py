@@ -1,5 +1,6 @@
-"""setrecord.py IMAGE SIZE NEWSIZE: the Rock Ridge record of the image's one compressed file whose plain
-size is SIZE gives NEWSIZE instead, while its stored data stays as it is."""
+"""setrecord.py IMAGE SIZE NEWSIZE [BLOCKPOWER]: the Rock Ridge record of the image's one compressed file
+whose plain size is SIZE gives NEWSIZE instead, and blocks of 2 to that power, while its stored data stays
+as it is."""
 import struct
 import sys
 
@@ -16,4 +17,6 @@ while at >= 0:
 if len(found) != 1:
     sys.exit(f"{len(found)} records of compressed files of {size} bytes in {path}")
 image[found[0] + 8:found[0] + 16] = struct.pack("<I", newsize) + struct.pack(">I", newsize)
+if len(sys.argv) > 4:
+    image[found[0] + 7] = int(sys.argv[4])
 open(path, "wb").write(image)

@@ -5,22 +5,24 @@
 
 makemarker
 makeguest
-# Each row: a name, and the plain size that the record of its compressed file gives. The data holds 588895
-# bytes ("seq 100000"); the kernel gives as many as the record says, or an error where that is more.
-rows() { echo as:588895 less:294447 more:1177790; }
+# Each row: a name, the plain size that the record of its compressed file gives, and the size of its blocks
+# as a power of two. The data holds 588895 bytes ("seq 100000") in blocks of 2^15; the kernel gives as many
+# as the record says, or an error where that is more or the blocks differ.
+rows() { echo as:588895:15 less:294447:15 more:1177790:15 blocks:588895:16; }
 for row in $(rows); do
-    name=${row%:*}
+    name=${row%%:*}
     livetree "$name"
     seq 100000 | put "$name/pool/numbers"
     xorriso -outdev "$name.disk" -map "$name" / -find /pool -type f -exec set_filter --zisofs -- 2>/dev/null
-    python3 "$BRINVALE_PROJECT/tests/support/setrecord.py" "$name.disk" 588895 "${row#*:}"
+    IFS=: read -r _ size power <<<"$row"
+    python3 "$BRINVALE_PROJECT/tests/support/setrecord.py" "$name.disk" 588895 "$size" "$power"
 done
 
 # In the guest: NAME.kernel holds what the kernel reads of each, or is missing where it cannot read it.
 readimages() {
-    local disks=(a b c) name
+    local disks=(a b c d) name
     modprobe -d "$BRINVALE_KIT" isofs
-    for name in $(rows | sed 's/:[0-9]*//g'); do
+    for name in $(rows | sed 's/:[0-9:]*//g'); do
         mkdir -p "/mnt/$name"
         mount -t iso9660 -o ro "/dev/vd${disks[0]}" "/mnt/$name"
         disks=("${disks[@]:1}")
@@ -28,13 +30,13 @@ readimages() {
     done
 }
 # shellcheck disable=SC2046 # one disk for each name
-bus=virtio inguest readimages $(rows | sed 's/:[0-9]*//g')
-[ -e as.kernel ] && [ -e less.kernel ] && absent more.kernel
+bus=virtio inguest readimages $(rows | sed 's/:[0-9:]*//g')
+[ -e as.kernel ] && [ -e less.kernel ] && absent more.kernel blocks.kernel
 
 drive=/media/stick
 fakedrive $drive
 for row in $(rows); do
-    name=${row%:*}
+    name=${row%%:*}
     find $drive -mindepth 1 -delete
     cp "$name.disk" "$name.iso"
     if [ -e "$name.kernel" ]; then
