@@ -134,6 +134,7 @@ outcome extraction::extract()
         if (auto done = checkcompressed(image, contents.files); !done)
             return done;
     }
+    const imagevolume volume = volumeof(image);
     menus = {
         .files = menufilesof(contents.files),
         .index = contents.files,
@@ -141,6 +142,8 @@ outcome extraction::extract()
         .adaptoptions = [this](const QString &options) { return adaptoptions(options); },
         .kernelfile = entry.kernelfile,
         .initrdfile = entry.initrdfile,
+        .volumelabel = volume.label,
+        .volumeuuid = volume.uuid,
     };
     return isrescuedisk(contents.files) ? extractrescueimage() : extractplainimage();
 }

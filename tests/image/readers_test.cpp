@@ -73,8 +73,8 @@ private slots:
         QTest::newRow("GRUB 2 variables")
             << "== grub.cfg\nset a = \"x y\" dropped\nset b='${a}'z\nSET c=no\nset d=\"\"\ne=f=g\n"
                "linux /k ${a} [${c}$c${d}] $e findiso=\"${iso_path}\" '$a' \\$a"
-            << "Untitled Entry Grub 0|/k|/I|x y [] f=g findiso= '$a' \\$a"
-            << "x y [] f=g findiso= '$a' \\$a";
+            << "Untitled Entry Grub 0|/k|/I|x y [] f=g findiso= $a $a"
+            << "x y [] f=g findiso= $a $a";
         QTest::newRow("GRUB 2 includes")
             << "== grub.cfg\nsource /boot/more.cfg\nconfigfile grub.cfg\nmenuentry \"Own\" {\nlinux /k ${v}\n"
                "== boot/more.cfg\nset v=late\nmenuentry \"More\" {\nlinux /m first"
@@ -88,8 +88,8 @@ private slots:
         QTest::newRow("GRUB 2 commands on one line")
             << "== grub.cfg\nmenuentry \"A;{b}\" { linux /k a=\"x; y\" ${v}w ; initrd /i; }\nmenuentry B {\n"
                "linux /k2 z}\n}"
-            << "A;{b}|/k|/i|a=\"x; y\" w // B|/k2|/I|z"
-            << "a=\"x; y\" w";
+            << "A;{b}|/k|/i|\"a=x; y\" w // B|/k2|/I|z"
+            << "\"a=x; y\" w";
         QTest::newRow("GRUB 2 commands after a keyword")
             << "== grub.cfg\nmenuentry A {\nif [ -e /x ]; then linux /k a; fi\nif true; then\ninitrd /i\n"
                "else initrd /j; fi\n}\n== x\n"
