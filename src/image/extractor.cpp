@@ -445,9 +445,17 @@ outcome extraction::readmenus()
     return menustatus;
 }
 
-// Most menus are read more than once, but extracted only once.
+// Most menus are read more than once, but extracted only once. A menu too large to read fails the run,
+// as what it would start cannot be told.
 QString extraction::readmember(const QString &path)
 {
+    if (menustatus && menus.index.dataof(path).size > quint64(largestmenu)) {
+        menustatus =
+            failure(uitext::tr("The image's boot menu %1 is larger than 1 MiB, so it was not read, and "
+                               "what the image starts cannot be told. Choose another image.")
+                        .arg(path));
+        return {};
+    }
     if (menustatus && !menutexts.contains(path) && menus.budget.allowsextraction())
         extractmenus(folderof(path));
     return menutexts.value(path);
@@ -463,7 +471,8 @@ void extraction::extractmenus(const QString &folder)
             continue;
         menutexts.insert(path, {});
         const archivemember menu = menus.index.dataof(path);
-        if (menu.size > 0 && menus.budget.allowsfile(qsizetype(menu.size))) {
+        if (menu.size > 0 && menu.size <= quint64(largestmenu) &&
+            menus.budget.allowsfile(qsizetype(menu.size))) {
             names << QString::number(members.size());
             members << menu;
         }

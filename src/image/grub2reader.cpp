@@ -44,7 +44,7 @@ truth truthof(bool value)
 struct field {
     QString text;
     bool known = true;
-    QString pattern; // of the path, where the text has wildcards outside quotes
+    QString pattern; // of the path, where the text has wildcards outside quotes; "\\" makes the next plain
     bool wild = false;
 };
 
@@ -69,13 +69,11 @@ public:
         part.text += text;
         part.known &= known;
         for (const QChar character : text) {
-            const bool wildcard = !quoted && (character == '*' || character == '?');
-            part.wild |= wildcard;
-            if (wildcard)
-                part.pattern += character == '*' ? "[^/]*" : "[^/]";
-            else
-                part.pattern +=
-                    character == '/' ? QString("/") : QRegularExpression::escape(QString(character));
+            const bool special = character == '*' || character == '?' || character == '\\';
+            part.wild |= special && !quoted && character != '\\';
+            if (special && (quoted || character == '\\'))
+                part.pattern += '\\';
+            part.pattern += character;
         }
         begun = true;
     }
@@ -142,6 +140,41 @@ std::optional<QStringList> posixmatch(const QString &expression, const QString &
     return found;
 }
 
+// Whether the name matches one level of a path's pattern, in which "*" and "?" stand for any characters
+// and any one, and a backslash makes the next character plain. It compares each character of the name at
+// most once for each character of the pattern, and adds the comparisons to `steps`.
+bool wildmatch(QStringView pattern, QStringView name, qint64 &steps)
+{
+    qsizetype at = 0;
+    qsizetype in = 0;
+    qsizetype star = -1; // where the pattern goes on after the last "*"
+    qsizetype from = 0;  // the first character of the name that the "*" has not taken yet
+    while (in < name.size()) {
+        ++steps;
+        if (at < pattern.size() && pattern[at] == '*') {
+            star = ++at;
+            from = in;
+            continue;
+        }
+        if (at < pattern.size()) {
+            const bool plain = pattern[at] == '\\' && at + 1 < pattern.size();
+            const QChar wanted = pattern[plain ? at + 1 : at];
+            if ((!plain && wanted == '?') || wanted == name[in]) {
+                at += plain ? 2 : 1;
+                ++in;
+                continue;
+            }
+        }
+        if (star < 0)
+            return false;
+        at = star;
+        in = ++from;
+    }
+    while (at < pattern.size() && pattern[at] == '*')
+        ++at;
+    return at == pattern.size();
+}
+
 // Paths in the menu against the image's own files, as GRUB finds them on the medium it started from.
 class imagefiles {
 public:
@@ -179,19 +212,31 @@ public:
 
     // What a word with wildcards names, in the order in which GRUB finds them in the image's directories,
     // which is the byte order of their names, capitals before small letters; nothing when it names no file.
+    // The comparisons cost the budget.
     QStringList glob(const field &word) const
     {
+        constexpr qint64 stepsperlookup = 64;
         const std::optional<QString> path = onimage(word.text);
         const qsizetype cut = word.pattern.indexOf('/');
         if (!path || path->isEmpty() || cut < 0)
             return {};
+        const QStringList levels = word.pattern.mid(cut + 1).split('/');
         const QString top = context.topdir.isEmpty() ? QString() : context.topdir + '/';
-        const QRegularExpression named('^' + QRegularExpression::escape(top) + word.pattern.mid(cut + 1) +
-                                       "(?=/|$)");
         QSet<QString> found;
-        for (const archivemember &member : members()) {
-            if (const QRegularExpressionMatch match = named.match(member.path); match.hasMatch())
-                found.insert('/' + match.captured().mid(top.size()));
+        qint64 steps = 0;
+        for (const archivemember &member : context.index.members()) {
+            ++steps;
+            if (steps >= stepsperlookup &&
+                !context.budget.allowslookups(std::exchange(steps, 0) / stepsperlookup))
+                return {};
+            if (!member.path.startsWith(top))
+                continue;
+            const QStringList names = member.path.mid(top.size()).split('/');
+            bool matches = names.size() >= levels.size();
+            for (qsizetype i = 0; matches && i < levels.size(); ++i)
+                matches = wildmatch(levels[i], names[i], steps);
+            if (matches)
+                found.insert('/' + names.first(levels.size()).join('/'));
         }
         QStringList names(found.begin(), found.end());
         std::ranges::sort(names);

@@ -124,7 +124,7 @@ QStringList menufilesof(const archivefiles &files)
     static const QRegularExpression menuname = anycase(R"(cfg|menu\.lst|(grub|extlinux)\.conf|grubenv)");
     QStringList menus;
     for (const archivemember &file : files) {
-        if (!file.islink && file.size <= largestmenu && file.path.contains(menuname))
+        if (!file.islink && file.path.contains(menuname))
             menus << file.path;
     }
     return menus;

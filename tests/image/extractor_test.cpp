@@ -183,6 +183,19 @@ private slots:
         QVERIFY(done.detail.startsWith("LABEL=ARCH: "));
     }
 
+    // Without its menu, the kernel found by name could be the wrong one, with the wrong options.
+    void amenutoolargetoread()
+    {
+        shell(
+            "rm tree/isolinux/isolinux.cfg; mkdir -p tree/boot/grub; { echo 'menuentry Live {'; "
+            "echo 'linux /casper/vmlinuz boot=casper'; echo '}'; head -c 1100000 /dev/zero | tr '\\0' '#'; } "
+            ">tree/boot/grub/grub.cfg");
+        const outcome done = extract(iso);
+        QCOMPARE(done.message, "The image's boot menu boot/grub/grub.cfg is larger than 1 MiB, so it was not "
+                               "read, and what the image starts cannot be told. Choose another image.");
+        QVERIFY(!QFile::exists("drive/brvkern"));
+    }
+
     void asaltimage()
     {
         put("tree/boot/grub2-linux.img", "loader");

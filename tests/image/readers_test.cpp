@@ -7,6 +7,8 @@
 #include "image/readers.h"
 #include "system/devices.h"
 
+#include <QElapsedTimer>
+
 namespace {
 
 // An image written as text: a line "== path" begins each file, or "== path -> text" a link. Only a
@@ -235,6 +237,31 @@ private slots:
         menucontext context = imageof(image);
         QCOMPARE(imagebootoptions(context).options, "");
         QVERIFY(context.grubvars["v"].size() <= longestline);
+    }
+
+    // Patterns that make a backtracking matcher try each way of matching, each read well within seconds.
+    void craftedpatternsendsoon_data()
+    {
+        QTest::addColumn<QString>("image");
+        QString names;
+        for (int i = 0; i < 3000; ++i)
+            names += "== n/" + QString::number(i).rightJustified(4, '0') + QString(99, 'a') + "b\n";
+        const QString stars = "/n/" + QString("*a").repeated(21);
+        QTest::newRow("wildcards")
+            << "== grub.cfg\n" + QString("for f in %1; do source $f; done\n").arg(stars).repeated(8) + names;
+        QTest::newRow("a regular expression")
+            << "== grub.cfg\n" +
+                   QString("regexp --set=x '^(a|a|aa)*(a+)+$' '%1b'\n").arg(QString(40, 'a')).repeated(1024);
+    }
+
+    void craftedpatternsendsoon()
+    {
+        QFETCH(QString, image);
+        menucontext context = imageof(image + "== k\n");
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(imagebootoptions(context).options, "");
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
     }
 
     // A large menu of the shape that live images' builders write: a theme, a submenu per language, an
