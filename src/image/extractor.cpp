@@ -134,6 +134,7 @@ outcome extraction::extract()
         if (auto done = checkcompressed(image, contents.files); !done)
             return done;
     }
+    const imagevolume volume = volumeof(image);
     menus = {
         .files = menufilesof(contents.files),
         .index = contents.files,
@@ -141,6 +142,8 @@ outcome extraction::extract()
         .adaptoptions = [this](const QString &options) { return adaptoptions(options); },
         .kernelfile = entry.kernelfile,
         .initrdfile = entry.initrdfile,
+        .volumelabel = volume.label,
+        .volumeuuid = volume.uuid,
     };
     return isrescuedisk(contents.files) ? extractrescueimage() : extractplainimage();
 }
@@ -442,9 +445,17 @@ outcome extraction::readmenus()
     return menustatus;
 }
 
-// Most menus are read more than once, but extracted only once.
+// Most menus are read more than once, but extracted only once. A menu too large to read fails the run,
+// as what it would start cannot be told.
 QString extraction::readmember(const QString &path)
 {
+    if (menustatus && plainsizeof(menus.index.dataof(path)) > quint64(largestmenu)) {
+        menustatus =
+            failure(uitext::tr("The image's boot menu %1 is larger than 1 MiB, so it was not read, and "
+                               "what the image starts cannot be told. Choose another image.")
+                        .arg(path));
+        return {};
+    }
     if (menustatus && !menutexts.contains(path) && menus.budget.allowsextraction())
         extractmenus(folderof(path));
     return menutexts.value(path);
@@ -461,7 +472,8 @@ void extraction::extractmenus(const QString &folder)
         menutexts.insert(path, {});
         const archivemember menu = menus.index.dataof(path);
         // What is read counts as it is unpacked.
-        if (menu.size > 0 && menus.budget.allowsfile(qsizetype(plainsizeof(menu)))) {
+        if (menu.size > 0 && plainsizeof(menu) <= quint64(largestmenu) &&
+            menus.budget.allowsfile(qsizetype(plainsizeof(menu)))) {
             names << QString::number(members.size());
             members << menu;
         }

@@ -7,6 +7,10 @@
 #include <QSet>
 
 #include <memory>
+#include <optional>
+#include <vector>
+
+#include <regex.h>
 
 namespace {
 
@@ -40,7 +44,7 @@ truth truthof(bool value)
 struct field {
     QString text;
     bool known = true;
-    QString pattern; // of the path, where the text has wildcards outside quotes
+    QString pattern; // of the path, where the text has wildcards outside quotes; "\\" makes the next plain
     bool wild = false;
 };
 
@@ -65,19 +69,24 @@ public:
         part.text += text;
         part.known &= known;
         for (const QChar character : text) {
-            const bool wildcard = !quoted && (character == '*' || character == '?');
-            part.wild |= wildcard;
-            if (wildcard)
-                part.pattern += character == '*' ? "[^/]*" : "[^/]";
-            else
-                part.pattern +=
-                    character == '/' ? QString("/") : QRegularExpression::escape(QString(character));
+            const bool special = character == '*' || character == '?' || character == '\\';
+            part.wild |= special && !quoted && character != '\\';
+            if (special && (quoted || character == '\\'))
+                part.pattern += '\\';
+            part.pattern += character;
         }
         begun = true;
     }
 
     // A quote begins the field, even one around nothing.
     void begin() { begun = true; }
+
+    // Ends the field and begins another.
+    void next()
+    {
+        fields << std::exchange(part, {});
+        begun = true;
+    }
 
     // An unquoted value parts into fields at its blanks; one that cannot be known still stands for one.
     void split(const QString &value, bool known)
@@ -110,6 +119,61 @@ private:
     field part;
     bool begun = false;
 };
+
+// The groups of the match, the whole one first, as GRUB's POSIX matcher finds them: the leftmost match,
+// and of those the longest. None where the expression is none or does not match.
+std::optional<QStringList> posixmatch(const QString &expression, const QString &text)
+{
+    regex_t compiled;
+    if (regcomp(&compiled, expression.toUtf8().constData(), REG_EXTENDED) != 0)
+        return std::nullopt;
+    const QByteArray subject = text.toUtf8();
+    std::vector<regmatch_t> groups(compiled.re_nsub + 1);
+    const int status = regexec(&compiled, subject.constData(), groups.size(), groups.data(), 0);
+    regfree(&compiled);
+    if (status != 0)
+        return std::nullopt;
+    QStringList found;
+    for (const regmatch_t &group : groups)
+        found << (group.rm_so < 0 ? QString()
+                                  : QString::fromUtf8(subject.mid(group.rm_so, group.rm_eo - group.rm_so)));
+    return found;
+}
+
+// Whether the name matches one level of a path's pattern, in which "*" and "?" stand for any characters
+// and any one, and a backslash makes the next character plain. It compares each character of the name at
+// most once for each character of the pattern, and adds the comparisons to `steps`.
+bool wildmatch(QStringView pattern, QStringView name, qint64 &steps)
+{
+    qsizetype at = 0;
+    qsizetype in = 0;
+    qsizetype star = -1; // where the pattern goes on after the last "*"
+    qsizetype from = 0;  // the first character of the name that the "*" has not taken yet
+    while (in < name.size()) {
+        ++steps;
+        if (at < pattern.size() && pattern[at] == '*') {
+            star = ++at;
+            from = in;
+            continue;
+        }
+        if (at < pattern.size()) {
+            const bool plain = pattern[at] == '\\' && at + 1 < pattern.size();
+            const QChar wanted = pattern[plain ? at + 1 : at];
+            if ((!plain && wanted == '?') || wanted == name[in]) {
+                at += plain ? 2 : 1;
+                ++in;
+                continue;
+            }
+        }
+        if (star < 0)
+            return false;
+        at = star;
+        in = ++from;
+    }
+    while (at < pattern.size() && pattern[at] == '*')
+        ++at;
+    return at == pattern.size();
+}
 
 // Paths in the menu against the image's own files, as GRUB finds them on the medium it started from.
 class imagefiles {
@@ -148,19 +212,31 @@ public:
 
     // What a word with wildcards names, in the order in which GRUB finds them in the image's directories,
     // which is the byte order of their names, capitals before small letters; nothing when it names no file.
+    // The comparisons cost the budget.
     QStringList glob(const field &word) const
     {
+        constexpr qint64 stepsperlookup = 64;
         const std::optional<QString> path = onimage(word.text);
         const qsizetype cut = word.pattern.indexOf('/');
         if (!path || path->isEmpty() || cut < 0)
             return {};
+        const QStringList levels = word.pattern.mid(cut + 1).split('/');
         const QString top = context.topdir.isEmpty() ? QString() : context.topdir + '/';
-        const QRegularExpression named('^' + QRegularExpression::escape(top) + word.pattern.mid(cut + 1) +
-                                       "(?=/|$)");
         QSet<QString> found;
-        for (const archivemember &member : members()) {
-            if (const QRegularExpressionMatch match = named.match(member.path); match.hasMatch())
-                found.insert('/' + match.captured().mid(top.size()));
+        qint64 steps = 0;
+        for (const archivemember &member : context.index.members()) {
+            ++steps;
+            if (steps >= stepsperlookup &&
+                !context.budget.allowslookups(std::exchange(steps, 0) / stepsperlookup))
+                return {};
+            if (!member.path.startsWith(top))
+                continue;
+            const QStringList names = member.path.mid(top.size()).split('/');
+            bool matches = names.size() >= levels.size();
+            for (qsizetype i = 0; matches && i < levels.size(); ++i)
+                matches = wildmatch(levels[i], names[i], steps);
+            if (matches)
+                found.insert('/' + names.first(levels.size()).join('/'));
         }
         QStringList names(found.begin(), found.end());
         std::ranges::sort(names);
@@ -192,118 +268,104 @@ private:
     menucontext &context;
 };
 
-// The arguments of a "[" or "test" command.
+// The arguments of a "[" or "test" command, read as GRUB's "test" reads them: tests side by side hold
+// together, as with "-a", "-o" joins such runs, "!" turns the next test, and a word that is no test holds
+// when it is not empty, so that no words at all hold.
 class condition {
 public:
     condition(fieldlist words, const imagefiles &image) : words(std::move(words)), image(image) {}
 
     truth value()
     {
-        if (words.isEmpty())
-            return truth::no;
-        const truth result = alternatives();
-        return at == words.size() ? result : truth::unknown;
+        qsizetype at = 0;
+        return expression(at, 0);
     }
 
 private:
-    truth alternatives()
-    {
-        truth result = conditions();
-        while (take("-o"))
-            result = either(result, conditions());
-        return result;
-    }
+    static constexpr int deepestgroup = 32;
 
-    truth conditions()
+    truth expression(qsizetype &at, int depth)
     {
-        truth result = single();
-        while (take("-a"))
-            result = both(result, single());
-        return result;
-    }
-
-    truth single()
-    {
-        static const QStringList comparisons{"=", "==", "!=", "<", "<=", ">", ">="};
-        static const QStringList numbers{"-eq", "-ne", "-lt", "-le", "-gt", "-ge"};
-        static const QStringList others{"-nt", "-ot", "-pgt", "-plt", "-pnt", "-pot"};
-        if (at >= words.size())
+        static const QStringList comparisons{"=",   "==",  "!=",  "<",   "<=",  ">",   ">=",   "-eq", "-ne",
+                                             "-lt", "-le", "-gt", "-ge", "-nt", "-ot", "-pgt", "-plt"};
+        if (depth > deepestgroup)
             return truth::unknown;
-        if (take("!"))
-            return negated(single());
-        if (take("(")) {
-            const truth inner = alternatives();
-            return take(")") ? inner : truth::unknown;
+        truth all = truth::yes;
+        truth any = truth::no;
+        bool invert = false;
+        const auto add = [&](truth test) {
+            all = both(all, invert ? negated(test) : test);
+            invert = false;
+        };
+        while (at < words.size()) {
+            const QString &word = words[at].text;
+            if (at + 2 < words.size() && comparisons.contains(words[at + 1].text)) {
+                add(compare(words[at], words[at + 1].text, words[at + 2]));
+                at += 3;
+            } else if (at + 1 < words.size() && QStringList{"-e", "-f", "-d", "-s"}.contains(word)) {
+                add(image.test(word[1], words[at + 1]));
+                at += 2;
+            } else if (at + 1 < words.size() && (word == "-n" || word == "-z")) {
+                const field &operand = words[at + 1];
+                add(operand.known ? truthof(operand.text.isEmpty() == (word == "-z")) : truth::unknown);
+                at += 2;
+            } else if (word == ")") {
+                ++at;
+                return either(any, all);
+            } else if (word == "(") {
+                ++at;
+                add(expression(at, depth + 1));
+            } else if (word == "!") {
+                invert = !invert;
+                ++at;
+            } else if (word == "-o") {
+                any = either(any, all);
+                all = truth::yes;
+                ++at;
+            } else if (word == "-a") {
+                ++at;
+            } else {
+                add(words[at].known ? truthof(!word.isEmpty()) : truth::unknown);
+                ++at;
+            }
         }
-        const QString how = words.value(at + 1).text;
-        if (at + 2 < words.size() + 1 &&
-            (comparisons.contains(how) || numbers.contains(how) || others.contains(how))) {
-            const field left = words[at];
-            const field right = words.value(at + 2, {.known = false});
-            at += 3;
-            if (!left.known || !right.known || others.contains(how) || at > words.size())
-                return truth::unknown;
-            return compare(left.text, how, right.text);
-        }
-        const QString &first = words[at].text;
-        if (first == "-n" || first == "-z") {
-            const field operand = words.value(at + 1, {.known = false});
-            at += 2;
-            if (!operand.known || at > words.size())
-                return truth::unknown;
-            return truthof(operand.text.isEmpty() == (first == "-z"));
-        }
-        if (QStringList{"-e", "-f", "-d", "-s"}.contains(first) && at + 1 < words.size()) {
-            at += 2;
-            return image.test(first[1], words[at - 1]);
-        }
-        if (first.startsWith('-') && first.size() == 2) { // another test of a file
-            at += 2;
-            return truth::unknown;
-        }
-        const field &word = words[at++];
-        return !word.known ? truth::unknown : truthof(!word.text.isEmpty());
+        return either(any, all);
     }
 
-    static truth compare(const QString &left, const QString &how, const QString &right)
+    static truth compare(const field &left, const QString &how, const field &right)
     {
+        if (!left.known || !right.known || QStringList{"-nt", "-ot", "-pgt", "-plt"}.contains(how))
+            return truth::unknown;
         if (how.startsWith('-')) {
             bool leftnumber = false;
             bool rightnumber = false;
-            const qlonglong one = left.toLongLong(&leftnumber);
-            const qlonglong other = right.toLongLong(&rightnumber);
+            const qlonglong one = left.text.toLongLong(&leftnumber);
+            const qlonglong other = right.text.toLongLong(&rightnumber);
             if (!leftnumber || !rightnumber)
                 return truth::unknown;
-            const int order = one < other ? -1 : one > other ? 1 : 0;
-            return truthof(how == "-eq"   ? order == 0
-                           : how == "-ne" ? order != 0
-                           : how == "-lt" ? order < 0
-                           : how == "-le" ? order <= 0
-                           : how == "-gt" ? order > 0
-                                          : order >= 0);
+            return ordered(one < other ? -1 : one > other ? 1 : 0, how.mid(1));
         }
-        const int order = left.compare(right);
-        if (how == "=" || how == "==")
-            return truthof(order == 0);
-        if (how == "!=")
-            return truthof(order != 0);
-        return truthof(how == "<"    ? order < 0
-                       : how == "<=" ? order <= 0
-                       : how == ">"  ? order > 0
-                                     : order >= 0);
+        return ordered(left.text.compare(right.text), how);
     }
 
-    bool take(const char *word)
+    // Whether the order of two values is what the comparison asks for.
+    static truth ordered(int order, const QString &how)
     {
-        if (at >= words.size() || words[at].text != QLatin1StringView(word))
-            return false;
-        ++at;
-        return true;
+        if (how == "=" || how == "==" || how == "eq")
+            return truthof(order == 0);
+        if (how == "!=" || how == "ne")
+            return truthof(order != 0);
+        if (how == "<" || how == "lt")
+            return truthof(order < 0);
+        if (how == "<=" || how == "le")
+            return truthof(order <= 0);
+        if (how == ">" || how == "gt")
+            return truthof(order > 0);
+        return truthof(order >= 0);
     }
 
     fieldlist words;
     const imagefiles &image;
-    qsizetype at = 0;
 };
 
 // A script being run keeps its text, which its functions' words point into.
@@ -353,7 +415,9 @@ public:
         context.grubvars = values;
     }
 
-    // A menu that this one includes runs in the same state, with the builder that reads its entries.
+    // A menu that this one includes runs in the same state, with the builder that reads its entries. The
+    // first menu, and each that "configfile" reads, is a menu of its own, whose entries run in the state
+    // that it leaves: it is run once without them to find that state, then once more.
     void run(const QString &text, entrybuilder &into)
     {
         auto file = std::make_shared<script>(script{text, {}});
@@ -361,12 +425,20 @@ public:
         entrybuilder *const outer = std::exchange(menu, &into);
         const std::shared_ptr<const script> before = std::exchange(current, file);
         const bool fresh = std::exchange(newcontext, false);
+        const bool own = (fresh || !begun) && !rehearsing;
+        begun = true;
         std::optional<scope> saved;
         if (fresh) { // "configfile" sees only exported variables, and what it sets stays in it
             saved = state;
             keepexported();
         }
+        const std::optional<menustate> outerleft = left;
+        const int outerchosen = std::exchange(chosen, 0);
+        if (own)
+            rehearse(file->commands, into);
         runblock(file->commands);
+        left = outerleft;
+        chosen = outerchosen;
         if (saved) {
             saved->functions = state.functions;
             state = *saved;
@@ -387,6 +459,28 @@ private:
         QSet<QString> exported;
         QHash<QString, function> functions;
     };
+
+    struct menustate {
+        scope state;
+        bool loadedenv = false;
+    };
+
+    // Runs the commands without their entries, and keeps the state that they leave in `left`.
+    void rehearse(const grubblock &commands, entrybuilder &into)
+    {
+        const menustate first{state, loadedenv};
+        entrybuilder aside = into.aside();
+        menu = &aside;
+        rehearsing = true;
+        runblock(commands);
+        rehearsing = false;
+        menu = &into;
+        left = menustate{state, loadedenv};
+        state = first.state;
+        loadedenv = first.loadedenv;
+        stopped = false;
+        way = leaving::none;
+    }
 
     static constexpr const char *builtins[] = {"root", "prefix", "grub_platform", "grub_cpu", "cmdpath"};
     static constexpr int deepestcall = 32;
@@ -523,6 +617,8 @@ private:
                 positional << words[i];
         }
         const QString title = positional.isEmpty() ? QString() : positional[0].text.trimmed();
+        if (rehearsing)
+            return truth::yes;
         if (isentry && !title.isEmpty()) {
             menu->title(title);
             if (keyword == "hiddenentry")
@@ -530,10 +626,20 @@ private:
         }
         const scope saved = state;
         const fieldlist outer = std::exchange(arguments, positional);
+        const bool before = loadedenv;
+        // GRUB runs the body when the entry is chosen, in the state that the whole menu left; an entry
+        // of a submenu, in the state that the submenu's body left.
+        if (left && chosen == 0) {
+            state = left->state;
+            loadedenv = left->loadedenv;
+        }
         if (!isentry) // a submenu opens a context of its own, which has only exported variables
             keepexported();
+        ++chosen;
         runblock(command.blocks[0]);
+        --chosen;
         state = saved;
+        loadedenv = before;
         arguments = outer;
         if (way != leaving::function)
             way = leaving::none;
@@ -564,9 +670,13 @@ private:
         } else if (name == "true" || name == "false") {
             return truthof(name == "true");
         } else if (name == "[" || name == "test") {
-            if (name == "[" && fields.last().text != "]")
-                return truth::unknown;
-            return condition(fields.mid(1, fields.size() - (name == "[" ? 2 : 1)), image).value();
+            // GRUB drops a closing bracket, for either name, and does without one.
+            return condition(fields.mid(1, fields.size() - (fields.last().text == "]" ? 2 : 1)), image)
+                .value();
+        } else if (name == "cpuid") {
+            return cpuid(fields.mid(1));
+        } else if (name == "search" || name.startsWith("search.")) {
+            return search(fields);
         } else if (name == "regexp") {
             return regexp(fields.mid(1));
         } else if (name == "setparams") {
@@ -584,7 +694,7 @@ private:
         } else if (alternatives > 0 && menu->haskernel() && isbootfile(command)) {
             // an entry starts one kernel: "if cpuid -l; then linux /k64; else linux /k32; fi"
         } else if (command == "linux" || command == "linuxefi" || command == "linux16") {
-            kernel(words, fields);
+            kernel(fields);
         } else if (command == "initrd" || command == "initrdefi" || command == "initrd16") {
             menu->initrds(textsof(fields.mid(1)).filter(QRegularExpression(".")));
         } else if ((command == "multiboot" || command == "multiboot2") && fields.size() > 1) {
@@ -618,6 +728,59 @@ private:
         return truth::yes;
     }
 
+    // A PC of today has both long mode and PAE; without an option, the command tests nothing, and fails.
+    static truth cpuid(const fieldlist &words)
+    {
+        static const QStringList features{"-l", "--long-mode", "-p", "--pae"};
+        return truthof(
+            std::ranges::any_of(words, [](const field &each) { return features.contains(each.text); }));
+    }
+
+    // "search" by a file, a label or a UUID finds what the image has, as it does on the CD; other disks of
+    // the PC may have more. Where it finds something, the variable that it sets names a disk.
+    truth search(const fieldlist &words)
+    {
+        static const QStringList withvalue{"--hint",           "--hint-bios",     "--hint-efi",
+                                           "--hint-baremetal", "--hint-ieee1275", "--hint-arc",
+                                           "--hint-uboot",     "--hint-coreboot"};
+        static const QHash<QString, QChar> kinds{{"-f", 'f'}, {"--file", 'f'},    {"search.file", 'f'},
+                                                 {"-l", 'l'}, {"--label", 'l'},   {"search.fs_label", 'l'},
+                                                 {"-u", 'u'}, {"--fs-uuid", 'u'}, {"search.fs_uuid", 'u'}};
+        QChar kind = kinds.value(words[0].text);
+        QString variable;
+        fieldlist names;
+        for (qsizetype i = 1; i < words.size(); ++i) {
+            const QString &word = words[i].text;
+            if (kinds.contains(word))
+                kind = kinds.value(word);
+            else if (word == "--set" || word == "-s")
+                variable = "root";
+            else if (word.startsWith("--set="))
+                variable = word.mid(6);
+            else if (withvalue.contains(word))
+                ++i;
+            else if (!word.startsWith('-'))
+                names << words[i];
+        }
+        truth found = truth::unknown;
+        if (names.size() == 1 && names[0].known) {
+            const QString &name = names[0].text;
+            const QString &label = context.volumelabel;
+            const QString &uuid = context.volumeuuid;
+            if (kind == 'f')
+                found = image.test('f', names[0]);
+            else if (kind == 'l' && !label.isEmpty())
+                found = truthof(name == label);
+            else if (kind == 'u' && !uuid.isEmpty())
+                found = truthof(name.compare(uuid, Qt::CaseInsensitive) == 0);
+        } else if (names.isEmpty()) {
+            found = truth::no;
+        }
+        if (found != truth::no && !variable.isEmpty())
+            assign(variable, state.variables.value(variable).value, false);
+        return found;
+    }
+
     // "regexp [--set [number:]name]... expression text" stores the numbered group of the match.
     truth regexp(const fieldlist &words)
     {
@@ -636,18 +799,21 @@ private:
             const qsizetype colon = spec.indexOf(':');
             stores.append({colon < 0 ? -1 : spec.left(colon).toInt(), spec.mid(colon + 1)});
         }
+        // A back-reference can make the matcher's work grow without bound.
+        static const QRegularExpression backreference(R"(\\[1-9])");
         if (operands.size() != 2 || !operands[0].known || !operands[1].known ||
+            operands[0].text.contains(backreference) ||
             !context.budget.allowsline(operands[0].text.size() + operands[1].text.size())) {
             for (const auto &[number, name] : std::as_const(stores))
                 assign(name, {}, false);
             return truth::unknown;
         }
-        const QRegularExpression expression(operands[0].text);
-        const QRegularExpressionMatch match = expression.match(operands[1].text);
-        if (!expression.isValid() || !match.hasMatch())
+        const std::optional<QStringList> groups = posixmatch(operands[0].text, operands[1].text);
+        if (!groups)
             return truth::no;
+        // A name without a number takes the first group; a group that took no part leaves it empty.
         for (const auto &[number, name] : std::as_const(stores))
-            assign(name, match.captured(number >= 0 ? number : std::min(1, expression.captureCount())), true);
+            assign(name, groups->value(number >= 0 ? number : 1), true);
         return truth::yes;
     }
 
@@ -661,15 +827,30 @@ private:
         newcontext = false;
     }
 
-    void kernel(const std::vector<grubword> &words, const fieldlist &fields)
+    // The kernel's options are the fields that follow its path, as GRUB hands them over.
+    void kernel(const fieldlist &fields)
     {
-        static const QRegularExpression unwanted(R"(initrd=\S*|"")"); // or the quotes around nothing
+        static const QRegularExpression unwanted(R"(initrd=\S*)");
         if (fields.size() < 2 || fields[1].text.isEmpty())
             return;
         menu->kernel(fields[1].text);
-        const QString options = rendered({std::ranges::next(words.begin(), 2, words.end()), words.end()});
-        if (!options.trimmed().isEmpty())
-            menu->options(QString(options).remove(unwanted));
+        QStringList options;
+        for (const field &each : fields.mid(2))
+            options << handedover(each.text);
+        if (const QString joined = options.join(' '); !joined.trimmed().isEmpty())
+            menu->options(QString(joined).remove(unwanted));
+    }
+
+    // GRUB puts a field with a blank in double quotes, and a backslash before each quote and backslash.
+    static QString handedover(const QString &text)
+    {
+        QString made;
+        for (const QChar character : text) {
+            if (character == '\\' || character == '\'' || character == '"')
+                made += '\\';
+            made += character;
+        }
+        return text.contains(' ') ? '"' + made + '"' : made;
     }
 
     truth call(const function &called, const fieldlist &given)
@@ -792,10 +973,17 @@ private:
                        !name.isEmpty()) {
                 const variable value = valueof(name);
                 at += length;
-                if (quote.isNull())
+                if (quote.isNull()) {
                     made.split(value.value, value.known);
-                else
+                } else if (name == "@") { // each argument a field of its own
+                    for (qsizetype i = 0; i < arguments.size(); ++i) {
+                        if (i > 0)
+                            made.next();
+                        made.append(arguments[i].text, true, arguments[i].known);
+                    }
+                } else {
                     made.append(value.value, true, value.known);
+                }
             } else {
                 made.append(word.sliced(at++, 1), !quote.isNull());
             }
@@ -825,57 +1013,6 @@ private:
         return 2;
     }
 
-    // The words as written, with the values in place and their quotes kept: kernel options, which
-    // the kernel parts itself. A word that comes to nothing leaves no blank either.
-    QString rendered(const std::vector<grubword> &words)
-    {
-        static const QRegularExpression continued(R"(([ \t]*)\\\r?\n([ \t]*))");
-        QString text;
-        for (qsizetype i = 0; i < qsizetype(words.size()); ++i) {
-            const QString word = substituted(raw(words[i]).toString());
-            if (word.isEmpty())
-                continue;
-            if (!text.isEmpty()) {
-                QString gap = QStringView(current->text)
-                                  .sliced(words[i - 1].end, words[i].start - words[i - 1].end)
-                                  .toString();
-                for (const QRegularExpressionMatch &match : continued.globalMatch(QString(gap)))
-                    gap.replace(match.captured(), match.captured(1).isEmpty() && match.capturedLength(2) > 0
-                                                      ? " "
-                                                      : match.captured(1));
-                text += gap;
-            }
-            text += word;
-            if (text.size() > longestline)
-                return {};
-        }
-        return text;
-    }
-
-    // What is escaped or in single quotes stays, unless those quotes stand between double ones.
-    QString substituted(const QString &word)
-    {
-        static const QRegularExpression piece(R"(\\\r?\n|\\.|["']|)" + referencepattern);
-        QString filled;
-        QChar quote;
-        qsizetype copied = 0;
-        for (const QRegularExpressionMatch &match : piece.globalMatch(word)) {
-            const QStringView found = match.capturedView();
-            if (match.hasCaptured(1) && quote != '\'') {
-                filled += word.mid(copied, match.capturedStart() - copied) + valueof(match.captured(1)).value;
-                copied = match.capturedEnd();
-            } else if (found.startsWith('\\') && (found.endsWith('\n'))) {
-                filled += word.mid(copied, match.capturedStart() - copied);
-                copied = match.capturedEnd();
-            } else if (found.size() == 1 && found[0] == quote) {
-                quote = QChar();
-            } else if (found.size() == 1 && quote.isNull()) {
-                quote = found[0];
-            }
-        }
-        return filled + word.mid(copied);
-    }
-
     entrybuilder *menu;
     menucontext &context;
     imagefiles image;
@@ -890,6 +1027,10 @@ private:
     bool stopped = false;
     bool loadedenv = false;
     bool newcontext = false;
+    bool begun = false;
+    bool rehearsing = false;       // the run that only finds the state that the menu leaves
+    std::optional<menustate> left; // that state
+    int chosen = 0;                // entries of this menu whose bodies are running
 };
 
 // The interpreter of the menu whose includes are being read, if any.

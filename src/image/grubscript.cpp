@@ -174,7 +174,8 @@ private:
             grubcommand command = parsecommand(depth);
             if (broken)
                 break;
-            if (!command.words.empty() || !command.blocks.empty())
+            // "!" alone is a command too, which fails.
+            if (!command.words.empty() || !command.blocks.empty() || command.negated)
                 commands.push_back(std::move(command));
         }
         return commands;
@@ -212,6 +213,8 @@ private:
             command.words.push_back(word);
             advance();
         }
+        if (command.words.empty()) // a "!" before nothing
+            return command;
         if (!affordable(command)) { // and so does its block
             if (kind == token::open)
                 block({}, depth);

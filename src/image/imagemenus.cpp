@@ -3,8 +3,8 @@
 #include "image/bootfiles.h"
 #include "image/bootoptions.h"
 #include "image/readers.h"
-#include "image/zisofs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSet>
 
@@ -41,7 +41,11 @@ QString memberfor(QString path, const QString &menu, menucontext &context)
     if (path == context.kernelfile || path == context.initrdfile)
         return {};
     static const QRegularExpression grubdevice(R"(^\([^)]*\))");
-    const QStringList namesakes = context.index.namesakes(path.remove(grubdevice));
+    path.remove(grubdevice);
+    // The loaders walk ".", ".." and doubled slashes through the image's folders.
+    if (path.startsWith('/'))
+        path = QDir::cleanPath(path);
+    const QStringList namesakes = context.index.namesakes(path);
     if (namesakes.isEmpty() || !context.budget.allowslookups(namesakes.size() - 1))
         return {};
     // A menu usually names its files from below the top directory, so that reading goes before the last.
@@ -120,7 +124,7 @@ QStringList menufilesof(const archivefiles &files)
     static const QRegularExpression menuname = anycase(R"(cfg|menu\.lst|(grub|extlinux)\.conf|grubenv)");
     QStringList menus;
     for (const archivemember &file : files) {
-        if (!file.islink && plainsizeof(file) <= largestmenu && file.path.contains(menuname))
+        if (!file.islink && file.path.contains(menuname))
             menus << file.path;
     }
     return menus;

@@ -4,6 +4,7 @@
 #include "system/process.h"
 
 #include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QRegularExpression>
 
@@ -175,4 +176,55 @@ outcome unreadableimage(const QString &image, const QString &detail)
                        uitext::tr("The image may be incomplete, damaged or encrypted. Download it again, or "
                                   "choose another one."),
                    detail.right(longestdetail));
+}
+
+imagevolume volumeof(const QString &image)
+{
+    constexpr qint64 sector = 2048;
+    constexpr qint64 firstdescriptor = 16;
+    constexpr int mostdescriptors = 32;
+    constexpr qsizetype nameat = 40;
+    constexpr qsizetype namelength = 32;
+    constexpr qsizetype escapesat = 88;
+    constexpr qsizetype modifiedat = 830;
+    constexpr qsizetype datelength = 16;
+    QFile file(image);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(firstdescriptor * sector))
+        return {};
+    QByteArray chosen;
+    bool joliet = false;
+    for (int i = 0; i < mostdescriptors; ++i) {
+        const QByteArray descriptor = file.read(sector);
+        if (descriptor.size() < sector || descriptor.mid(1, 5) != "CD001" || uchar(descriptor[0]) == 255)
+            break;
+        const QByteArray escapes = descriptor.mid(escapesat, 3);
+        // GRUB reads a Joliet volume's names, where it has them.
+        if (descriptor[0] == 1 && chosen.isEmpty()) {
+            chosen = descriptor;
+        } else if (descriptor[0] == 2 && (escapes == "%/@" || escapes == "%/C" || escapes == "%/E")) {
+            chosen = descriptor;
+            joliet = true;
+        }
+    }
+    if (chosen.isEmpty())
+        return {};
+    const QByteArray name = chosen.mid(nameat, namelength);
+    QString label;
+    if (joliet) {
+        for (qsizetype at = 0; at + 1 < name.size(); at += 2)
+            label += QChar(char16_t(uchar(name[at]) << 8 | uchar(name[at + 1])));
+        label = label.section(QChar(0), 0, 0);
+    } else {
+        label = QString::fromLatin1(name.left(name.indexOf('\0') < 0 ? name.size() : name.indexOf('\0')));
+    }
+    while (label.endsWith(' '))
+        label.chop(1);
+    const QByteArray date = chosen.mid(modifiedat, datelength);
+    QString uuid;
+    if (date.count('\0') != date.size()) {
+        uuid = QString::fromLatin1(date);
+        for (const int at : {4, 7, 10, 13, 16, 19})
+            uuid.insert(at, '-');
+    }
+    return {label, uuid};
 }

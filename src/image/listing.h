@@ -37,4 +37,11 @@ archivecontents parselisting(const QString &listing, const QString &streamname);
 // outside itself or absurdly deep.
 result<archivecontents> archivelisting(const QString &sevenzippath, const QString &image);
 
+// The label and the UUID that GRUB gives a CD image's file system; both empty for another kind of image.
+struct imagevolume {
+    QString label;
+    QString uuid;
+};
+imagevolume volumeof(const QString &image);
+
 outcome unreadableimage(const QString &image, const QString &detail);

@@ -32,6 +32,8 @@ struct menucontext {
     std::function<QString(const QString &options)> adaptoptions;
     QString kernelfile; // what an entry holds until the menu names its own
     QString initrdfile;
+    QString volumelabel; // of the image, as GRUB's search sees it; empty where it is not known
+    QString volumeuuid;
     QHash<QString, QString> grubvars;
     readbudget budget;
 };
@@ -99,6 +101,8 @@ public:
     QString topmenu() const { return visitedcfgs.value(0); }
     // Ends the last entry.
     void close();
+    // A builder that reads the same menu for all of its entries, whose results go nowhere.
+    entrybuilder aside() const { return {format, context, visitedcfgs, false}; }
 
     menucontext &context;
     bootentrylist entries;

@@ -195,6 +195,19 @@ private slots:
         QVERIFY(done.detail.startsWith("LABEL=ARCH: "));
     }
 
+    // Without its menu, the kernel found by name could be the wrong one, with the wrong options.
+    void amenutoolargetoread()
+    {
+        shell(
+            "rm tree/isolinux/isolinux.cfg; mkdir -p tree/boot/grub; { echo 'menuentry Live {'; "
+            "echo 'linux /casper/vmlinuz boot=casper'; echo '}'; head -c 1100000 /dev/zero | tr '\\0' '#'; } "
+            ">tree/boot/grub/grub.cfg");
+        const outcome done = extract(iso);
+        QCOMPARE(done.message, "The image's boot menu boot/grub/grub.cfg is larger than 1 MiB, so it was not "
+                               "read, and what the image starts cannot be told. Choose another image.");
+        QVERIFY(!QFile::exists("drive/brvkern"));
+    }
+
     void asaltimage()
     {
         put("tree/boot/grub2-linux.img", "loader");
@@ -872,7 +885,7 @@ private slots:
             "\tinitrd /images/pxeboot/initrd.img\n}\nsubmenu 'Troubleshooting -->' {\n"
             "\tmenuentry 'Boot first drive' --class fedora {\n\t\tchainloader (hd0)+1\n\t}\n}\n",
             "images/pxeboot/initrd.img images/pxeboot/vmlinuz",
-            "images/pxeboot/vmlinuz|images/pxeboot/initrd.img|root=live:UUID=1  rd.live.image quiet rhgb");
+            "images/pxeboot/vmlinuz|images/pxeboot/initrd.img|root=live:UUID=1 rd.live.image quiet rhgb");
         row("GRUB entries on one line",
             "== boot/grub/grub.cfg\nmenuentry 'Firmware' { fwsetup }\n"
             "menuentry \"Live\" { linux /live/vmlinuz boot=live quiet; initrd /live/initrd.img; }\n",
@@ -1052,8 +1065,8 @@ private slots:
             "menuentry \"Live\" {\n  linux /live/vmlinuz boot=live $isoscan $loopback $media\n"
             "  initrd /live/initrd.img\n}\n",
             "live/initrd.img live/vmlinuz",
-            "live/vmlinuz|live/initrd.img|boot=live live-media=removable // Live|linux "
-            "/live/vmlinuz|initrd=/live/initrd.img boot=live live-media=removable");
+            "live/vmlinuz|live/initrd.img|boot=live findiso= live-media=removable // Live|linux "
+            "/live/vmlinuz|initrd=/live/initrd.img boot=live findiso= live-media=removable");
         row("the other names of GRUB's kernel and initrd commands",
             "== EFI/BOOT/grub.cfg\nmenuentry 'Start' {\n\tlinuxefi /images/vmlinuz root=live:CDLABEL=L "
             "quiet\n"

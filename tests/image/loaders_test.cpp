@@ -66,6 +66,16 @@ QString bootedkernel(const loadercase &booted, const QString &named)
     return beside.size() == 1 ? beside[0] : named;
 }
 
+// The words of a command line as the kernel parts it: at blanks outside double quotes.
+QStringList kernelwords(const QString &line)
+{
+    static const QRegularExpression word(R"((?:"[^"]*"?|[^\s"])+)");
+    QStringList words;
+    for (const QRegularExpressionMatch &match : word.globalMatch(line))
+        words << match.captured();
+    return words;
+}
+
 // The names that the joined initrd's parts begin with: each fixture file is its name and zeros.
 QStringList partsof(const QByteArray &joined)
 {
@@ -134,17 +144,18 @@ private slots:
         VERIFY_DONE(extractimage(ui, realtools(), flags, target, entry, found,
                                  QDir::currentPath() + "/scratch/", "image"));
 
-        QStringList options;
         QString kernel;
-        for (const QString &word : booted.cmdline.split(' ', Qt::SkipEmptyParts)) {
+        QStringList options;
+        for (const QString &word : kernelwords(booted.cmdline)) {
             if (word.startsWith("BOOT_IMAGE="))
                 kernel = bootedkernel(booted, word.mid(11));
-            else if (!(booted.loader == "isolinux" && word.startsWith("initrd=")))
+            else if (!word.startsWith("initrd=")) // the drive names its initrd itself
                 options << word;
         }
         const QString expected = adaptbootoptions(realtools(), rewrites, options.join(' ')).value;
         const QString firstline = QString(contentsof(target.targetdir + "brvkern")).section('\n', 0, 0);
-        QCOMPARE(firstline + " | " + entry.bootoptions, kernel + " | " + expected);
+        QCOMPARE(firstline, kernel);
+        QCOMPARE(kernelwords(entry.bootoptions), kernelwords(expected));
         // The drive leaves microcode to the system it starts.
         QStringList loaded = booted.loaded;
         loaded.removeIf(ismicrocode);

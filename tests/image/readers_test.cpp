@@ -7,6 +7,8 @@
 #include "image/readers.h"
 #include "system/devices.h"
 
+#include <QElapsedTimer>
+
 namespace {
 
 // An image written as text: a line "== path" begins each file, or "== path -> text" a link. Only a
@@ -73,8 +75,8 @@ private slots:
         QTest::newRow("GRUB 2 variables")
             << "== grub.cfg\nset a = \"x y\" dropped\nset b='${a}'z\nSET c=no\nset d=\"\"\ne=f=g\n"
                "linux /k ${a} [${c}$c${d}] $e findiso=\"${iso_path}\" '$a' \\$a"
-            << "Untitled Entry Grub 0|/k|/I|x y [] f=g findiso= '$a' \\$a"
-            << "x y [] f=g findiso= '$a' \\$a";
+            << "Untitled Entry Grub 0|/k|/I|x y [] f=g findiso= $a $a"
+            << "x y [] f=g findiso= $a $a";
         QTest::newRow("GRUB 2 includes")
             << "== grub.cfg\nsource /boot/more.cfg\nconfigfile grub.cfg\nmenuentry \"Own\" {\nlinux /k ${v}\n"
                "== boot/more.cfg\nset v=late\nmenuentry \"More\" {\nlinux /m first"
@@ -88,8 +90,8 @@ private slots:
         QTest::newRow("GRUB 2 commands on one line")
             << "== grub.cfg\nmenuentry \"A;{b}\" { linux /k a=\"x; y\" ${v}w ; initrd /i; }\nmenuentry B {\n"
                "linux /k2 z}\n}"
-            << "A;{b}|/k|/i|a=\"x; y\" w // B|/k2|/I|z"
-            << "a=\"x; y\" w";
+            << "A;{b}|/k|/i|\"a=x; y\" w // B|/k2|/I|z"
+            << "\"a=x; y\" w";
         QTest::newRow("GRUB 2 commands after a keyword")
             << "== grub.cfg\nmenuentry A {\nif [ -e /x ]; then linux /k a; fi\nif true; then\ninitrd /i\n"
                "else initrd /j; fi\n}\n== x\n"
@@ -242,6 +244,31 @@ private slots:
         menucontext context = imageof(image);
         QCOMPARE(imagebootoptions(context).options, "");
         QVERIFY(context.grubvars["v"].size() <= longestline);
+    }
+
+    // Patterns that make a backtracking matcher try each way of matching, each read well within seconds.
+    void craftedpatternsendsoon_data()
+    {
+        QTest::addColumn<QString>("image");
+        QString names;
+        for (int i = 0; i < 3000; ++i)
+            names += "== n/" + QString::number(i).rightJustified(4, '0') + QString(99, 'a') + "b\n";
+        const QString stars = "/n/" + QString("*a").repeated(21);
+        QTest::newRow("wildcards")
+            << "== grub.cfg\n" + QString("for f in %1; do source $f; done\n").arg(stars).repeated(8) + names;
+        QTest::newRow("a regular expression")
+            << "== grub.cfg\n" +
+                   QString("regexp --set=x '^(a|a|aa)*(a+)+$' '%1b'\n").arg(QString(40, 'a')).repeated(1024);
+    }
+
+    void craftedpatternsendsoon()
+    {
+        QFETCH(QString, image);
+        menucontext context = imageof(image + "== k\n");
+        QElapsedTimer clock;
+        clock.start();
+        QCOMPARE(imagebootoptions(context).options, "");
+        QVERIFY2(clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
     }
 
     // A large menu of the shape that live images' builders write: a theme, a submenu per language, an
