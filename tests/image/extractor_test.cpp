@@ -1048,6 +1048,22 @@ private slots:
             "live/initrd.img live/vmlinuz",
             "live/vmlinuz|live/initrd.img|boot=live // Live|linux /live/vmlinuz|initrd=/live/initrd.img "
             "boot=live // Live with SSH|linux /live/vmlinuz|initrd=/live/initrd.img boot=live ssh=on");
+        row("entries that GRUB runs when they are chosen",
+            "== boot/grub/grub.cfg\nmenuentry 'Live' { linux /live/vmlinuz boot=live ; initrd "
+            "/live/initrd.img ; }\n"
+            "menuentry 'Memory test' {\n  if [ \"${grub_platform}\" = \"pc\" ] -a [ -e /live/memtest ]; "
+            "then\n"
+            "    linux16 /live/memtest\n  elif [ \"${grub_platform}\" = \"pc\" ] -a [ -e /live/memtest.bin "
+            "]; then\n"
+            "    linux16 /live/memtest.bin\n  fi\n}\n"
+            "menuentry 'Text' { if ! cpuid -l; then linux /live/vmlinuz32 $mode; else linux /live/vmlinuz "
+            "$mode; fi; }\n"
+            "set mode=text\n",
+            "live/initrd.img live/memtest.bin live/vmlinuz live/vmlinuz32",
+            "live/vmlinuz|live/initrd.img|boot=live // Live|linux /live/vmlinuz|initrd=/live/initrd.img "
+            "boot=live // "
+            "Memory test|linux /live/memtest.bin|initrd=/brvinit // Text|linux /live/vmlinuz|initrd=/brvinit "
+            "text");
         row("tests on the image's files",
             "== boot/grub/grub.cfg\nif [ -f /live/filesystem.squashfs ]; then set media=boot=live\n"
             "else set media=boot=casper; fi\nif [ -f /live/missing.img ]; then set extra=toram; fi\n"

@@ -54,16 +54,19 @@ loadercase readcase(const QString &name)
 }
 
 // The image's path of the kernel that the loader named on the command line, as given in the menu:
-// with GRUB's device, and relative to the menu's folder with isolinux.
+// with GRUB's device, or relative to the folder of isolinux's menus.
 QString bootedkernel(const loadercase &booted, const QString &named)
 {
     static const QRegularExpression device(R"(^\([^)]*\))");
     const QString path = QDir::cleanPath(QString(named).remove(device)).remove(QRegularExpression("^/+"));
-    if (booted.kernels.contains(path))
+    if (booted.kernels.contains(path) || named.startsWith('/') || named.startsWith('('))
         return path;
-    const QStringList beside =
-        booted.kernels.filter(QRegularExpression("(^|/)" + QRegularExpression::escape(path) + "$"));
-    return beside.size() == 1 ? beside[0] : named;
+    for (const QRegularExpressionMatch &menu :
+         QRegularExpression(R"((?:^|\n)== (\S*/)isolinux\.cfg\n)").globalMatch(booted.files)) {
+        if (booted.kernels.contains(menu.captured(1) + path))
+            return menu.captured(1) + path;
+    }
+    return named;
 }
 
 // The words of a command line as the kernel parts it: at blanks outside double quotes.
@@ -107,9 +110,13 @@ private slots:
         QTest::addColumn<bool>("harddisk");
         const QStringList names = QDir(casesdir()).entryList({"*.case"}, QDir::Files, QDir::Name);
         QVERIFY(!names.isEmpty());
+        // A USB drive keeps an image's own syslinux menu of one of these names, which that loader reads.
+        static const QRegularExpression owncfg(
+            R"((^|\n)== ((boot/)?syslinux/syslinux\.cfg|syslinux\.cfg|isolinux\.cfg|extlinux\.conf)\n)");
         for (const QString &file : names) {
             const QString name = file.chopped(5);
-            QTest::newRow(qPrintable(name + ", USB")) << name << false;
+            if (!readcase(name).files.contains(owncfg))
+                QTest::newRow(qPrintable(name + ", USB")) << name << false;
             QTest::newRow(qPrintable(name + ", hard disk")) << name << true;
         }
     }
