@@ -64,7 +64,10 @@ outcome replacesettings(const QString &place)
     const auto before = plain ? readfile(place) : result(QByteArray());
     if (!before)
         return before;
-    const QString draft = randtmpname(folderof(place), "conf");
+    const privatedir drafts(draftparent(place));
+    if (auto made = drafts.made(); !made)
+        return cannotwrite(place, made.detail);
+    const QString draft = drafts.path() + QFileInfo(place).fileName();
     outcome done = before.value.isEmpty() ? outcome{} : replacefile(draft, before.value);
     if (done) {
         systemsettings settings(draft);
@@ -128,9 +131,25 @@ outcome listownfile(const QString &path)
     return replacefile(list, text + line);
 }
 
+QStringList stagingplaces()
+{
+    QStringList places{"/", systemboot};
+    // A menu that is a link is replaced where it leads.
+    const QStringList files{markerplaces().first(), systemboot + "grub/grub.cfg",
+                            systemboot + "grub/menu.lst"};
+    for (const QString &file : files) {
+        const QString real = QFileInfo(file).canonicalFilePath();
+        for (const QString &place : {draftparent(file), real.isEmpty() ? QString() : draftparent(real)}) {
+            if (!place.isEmpty() && !places.contains(place))
+                places << place;
+        }
+    }
+    return places;
+}
+
 bool bootholdsours()
 {
-    return holdsbootfiles() || pathexists(systemboot + filelistname);
+    return holdsbootfiles() || pathexists(systemboot + filelistname) || markedboot();
 }
 
 outcome checkunmarked()
