@@ -70,9 +70,10 @@ result<menuedit> prepareedit(const grubformat &format, const QByteArray &entries
     const auto old = readfile(path);
     if (!old)
         return outcome(old);
-    outcome done = replacefile(backupof(path), old.value, modeof(path));
+    // The record first: a backup without one would not be known for ours.
+    outcome done = replacefile(recordof(path), entries);
     if (done)
-        done = replacefile(recordof(path), entries);
+        done = replacefile(backupof(path), old.value, modeof(path));
     if (!done)
         return done;
     return menuedit{path, old.value, format.prepare(old.value) + entries};

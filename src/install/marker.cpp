@@ -2,6 +2,7 @@
 
 #include "core/texts.h"
 #include "system/files.h"
+#include "system/mounts.h"
 #include "system/tempfiles.h"
 
 #include <QDir>
@@ -14,6 +15,9 @@
 namespace {
 
 constexpr auto locationkey = "Location";
+// The file system that held /boot at the time, by its device number: where it still does, /boot is the one
+// that the installation wrote to, even when nothing of it is left there.
+constexpr auto bootkey = "Boot";
 
 constexpr auto markerfolder = "/etc/xdg";
 
@@ -72,12 +76,22 @@ outcome replacesettings(const QString &place)
     if (done) {
         systemsettings settings(draft);
         settings.setValue(locationkey, "/");
+        settings.setValue(bootkey, QString::fromLatin1(filesystemof(systemboot)));
         done = settings.save() ? outcome{} : cannotwrite(place, {});
     }
+    // QSettings may not notice that the disk is full: only what it reads back counts.
+    if (done && !systemsettings(draft).contains(locationkey))
+        done = cannotwrite(place, qt_error_string(EIO));
     const auto marked = done ? readfile(draft) : result<QByteArray>(done);
-    if (const outcome removed = removepath(draft); !removed)
-        return removed;
     return marked ? replacefile(place, marked.value, plain ? modeof(place) : std::nullopt) : outcome(marked);
+}
+
+bool markedboot()
+{
+    const QStringList marked = markedplaces();
+    const QString held =
+        marked.isEmpty() ? QString() : systemsettings(marked.first()).value(bootkey).toString();
+    return !held.isEmpty() && held == QString::fromLatin1(filesystemof(systemboot));
 }
 
 bool holdsbootfiles()

@@ -216,6 +216,9 @@ private slots:
         shell(obstacle);
         QCOMPARE(install().kind, ending::failed);
         QCOMPARE(contentsof(grubcfg) + contentsof(menulst), "set timeout=1\ntimeout 1\n");
+        // What it has written goes with the next uninstall.
+        VERIFY_DONE(uninstall());
+        QCOMPARE(treeof("/boot/grub"), QStringList({"grub.cfg", "menu.lst"}));
     }
 
     // In the rows, ALL stands for our entries and FIRST for the default one alone.
