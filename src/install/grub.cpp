@@ -1,6 +1,7 @@
 #include "install/grub.h"
 
 #include "core/texts.h"
+#include "install/finish.h"
 #include "install/grubtext.h"
 #include "install/marker.h"
 #include "system/files.h"
@@ -145,6 +146,8 @@ outcome checkgrubtarget(const targetinfo &target)
                                .arg(folder, device));
         }
     }
+    if (auto done = checkpersistence(target, imagefacts{}); !done)
+        return done;
     return findmenus();
 }
 
