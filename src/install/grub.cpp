@@ -191,9 +191,7 @@ QString recordof(const QString &path)
 outcome restoremenu(const grubformat &format)
 {
     const QString path = format.path;
-    // Earlier versions kept their backup as ".bak": a record without a backup of ours is theirs.
-    const QString backupname =
-        pathexists(recordof(path)) && !pathexists(backupof(path)) ? path + ".bak" : backupof(path);
+    const QString backupname = backupof(path);
     const auto live = readifthere(path);
     const auto backup = readifthere(backupname);
     const auto written = readifthere(recordof(path));
@@ -202,15 +200,23 @@ outcome restoremenu(const grubformat &format)
             return read;
     }
 
+    // Without a record, a backup may be somebody else's; so may any other file beside the menu, such as
+    // the ".bak" that earlier versions and GRUB's users both keep.
+    const bool recorded = !written.value.isEmpty();
+    const bool backedup = recorded && pathexists(backupname);
+
     // The backup returns only over the very text that we wrote: it may name kernels that are gone.
     outcome done;
-    if (!written.value.isEmpty() && live.value == format.prepare(backup.value) + written.value)
-        done = pathexists(backupname) ? replacemenufile(path, backup.value) : removepath(path);
-    else if (const QByteArray rest = withoutentries(format, live.value, written.value); rest != live.value)
-        done = replacemenufile(path, rest);
-
-    // Without a record, a backup may be somebody else's.
-    if (done && !written.value.isEmpty())
+    if (recorded && live.value == format.prepare(backup.value) + written.value) {
+        done = backedup ? replacemenufile(path, backup.value) : removepath(path);
+    } else {
+        QByteArray rest = withoutentries(format, live.value, written.value);
+        if (backedup)
+            rest = withoutprepared(format, rest, backup.value);
+        if (rest != live.value)
+            done = replacemenufile(path, rest);
+    }
+    if (done && backedup)
         done = removepath(backupname);
     return done ? removepath(recordof(path)) : done;
 }
