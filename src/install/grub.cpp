@@ -31,37 +31,38 @@ outcome replacemenufile(const QString &path, const QByteArray &contents)
     return replacefile(file.exists() ? file.canonicalFilePath() : path, contents, modeof(path));
 }
 
-// With a separate /boot, GRUB's root is that partition: the image's files under /boot lose that
-// prefix, and the others need the name of the system's partition. Empty when that has none.
-QString seenfromboot(const targetinfo &target, const QString &path, const QString &systemname)
+// GRUB names a file by its partition and its path from the top of that partition's file system, which
+// differs from the path here where /boot is a partition of its own or a folder bound onto /boot. The
+// files that lie on neither /boot's partition nor the system's cannot be named. Empty for those.
+QString seenbygrub(const targetinfo &target, const QString &path, const QString &systemname)
 {
-    const QString place = target.placeof(path);
-    if (place.startsWith(target.targetdir))
-        return '/' + place.mid(target.targetdir.size());
-    return systemname.isEmpty() ? QString() : systemname + path;
+    const partitionpath place = pathonpartition(target.placeof(path));
+    if (place.filesystem.isEmpty())
+        return {};
+    if (place.filesystem == filesystemof(target.targetdir))
+        return place.path;
+    const bool onsystem = place.filesystem == filesystemof(target.targetmount) && !systemname.isEmpty();
+    return onsystem ? systemname + place.path : QString();
 }
 
 QByteArray entriesfor(const grubformat &format, const targetinfo &target, defaultentry entry,
                       bootentrylist extras)
 {
-    if (deviceofmount("/boot") != notfound) {
-        const QString systemname = format.rootname(deviceofmount("/"));
-        const auto reach = [&](QString &path) {
-            if (path.isEmpty())
-                return true;
-            path = seenfromboot(target, path, systemname);
-            return !path.isEmpty();
-        };
-        reach(entry.kernelfile);
-        reach(entry.initrdfile);
-        bootentrylist reachable;
-        for (bootentry &extra : extras) {
-            if (reach(extra.kernel) && reach(extra.initrd))
-                reachable << extra;
-        }
-        extras = reachable;
+    const QString systemname = format.rootname(deviceofmount(target.targetmount));
+    const auto reach = [&](QString &path) {
+        if (path.isEmpty())
+            return true;
+        path = seenbygrub(target, path, systemname);
+        return !path.isEmpty();
+    };
+    reach(entry.kernelfile);
+    reach(entry.initrdfile);
+    bootentrylist reachable;
+    for (bootentry &extra : extras) {
+        if (reach(extra.kernel) && reach(extra.initrd))
+            reachable << extra;
     }
-    return format.entries(format.rootname(target.targetdevice), entry, extras);
+    return format.entries(format.rootname(target.targetdevice), entry, reachable);
 }
 
 // Makes the backup and the record, and works out the new text; the file itself is not touched yet.
