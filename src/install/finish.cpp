@@ -60,9 +60,16 @@ outcome writepersistence(frontend &ui, const toolpaths &tools, runflags &flags, 
     // the uninstaller removes ours and a run begins only when there is no installation.
     if (auto done = checkpersistence(target, found); !done)
         return done;
+    // On the hard disk, a SaLT image's file has folders of its own, which are listed for the uninstaller.
     const QString directory = QFileInfo(path).path();
-    if (!liesinside(target.targetdir, directory) || !QDir().mkpath(directory))
+    if (!liesinside(target.targetdir, directory))
         return cannotwrite(path, {});
+    if (target.isharddisk()) {
+        if (auto made = makeownfolders(directory); !made)
+            return made;
+    } else if (!QDir().mkpath(directory)) {
+        return cannotwrite(path, {});
+    }
     if (auto freed = confirmoverwrite(ui, flags, path); !freed.written())
         return freed;
     // Listed first, so that a run that stops halfway leaves nothing that the uninstaller misses.

@@ -130,9 +130,13 @@ outcome clearmarker()
     return {};
 }
 
-outcome listownfile(const QString &path)
+namespace {
+
+// Adds the path, relative to "/", to a list in /boot: at its end, or at its beginning, where the folders
+// that were made last stand.
+outcome addtolist(const QString &name, const QString &path, bool atbeginning)
 {
-    const QString list = systemboot + filelistname;
+    const QString list = systemboot + name;
     const auto listed = pathexists(list) ? readfile(list) : result(QByteArray());
     if (!listed)
         return listed;
@@ -142,7 +146,26 @@ outcome listownfile(const QString &path)
     const QByteArray line = QFile::encodeName(path.mid(1)) + '\n';
     if (text.startsWith(line) || text.contains('\n' + line))
         return {};
-    return replacefile(list, text + line);
+    return replacefile(list, atbeginning ? line + text : text + line);
+}
+
+} // namespace
+
+outcome listownfile(const QString &path)
+{
+    return addtolist(filelistname, path, false);
+}
+
+outcome makeownfolders(const QString &path)
+{
+    QStringList missing;
+    for (QString folder = QDir::cleanPath(path); !pathexists(folder); folder = QFileInfo(folder).path())
+        missing.prepend(folder);
+    for (const QString &folder : std::as_const(missing)) {
+        if (auto listed = addtolist(pathlistname, folder, true); !listed)
+            return listed;
+    }
+    return QDir().mkpath(path) ? outcome{} : cannotwrite(path);
 }
 
 QStringList stagingplaces()

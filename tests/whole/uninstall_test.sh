@@ -155,6 +155,16 @@ holds /boot/casper-rw mine
 rm /boot/casper-rw
 same "$before" "$(machine)"
 
+# A SaLT image keeps its changes in folders of their own in /boot, which go with the rest.
+put salt/boot/grub2-linux.img <"$kernel"
+put salt/boot/grub/salt.env </dev/null
+put salt/live/modules/01.salt </dev/null
+makeiso salt
+ends success installtype=hdd isofile=salt.iso persistentspace=8
+test -s /boot/live/persistence/live.save
+answer Return "Uninstallation Complete"
+same "$before" "$(machine)"
+
 # The names of the system's kernels, initrds and the files beside them stay the system's, though the
 # image brings them and the system installs that kernel only afterwards.
 livetree kernels
