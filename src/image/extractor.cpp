@@ -101,6 +101,7 @@ struct extraction {
     void extractmenus(const QString &folder);
     QString adaptoptions(const QString &options);
     outcome makedirectories(QStringList directories);
+    QStringList notontarget(QStringList names) const;
     placement plan(const archivefiles &files, const QStringList &names);
     outcome extractfiles(const placement &placed,
                          const std::function<outcome(QStringList &written)> &addmore);
@@ -217,9 +218,7 @@ outcome extraction::extractfiles(const placement &placed,
 {
     if (target.isharddisk()) {
         // Listed beforehand too: afterwards the disk may be full, or the window closed.
-        QStringList fresh = placed.names;
-        fresh.removeIf([this](const QString &name) { return pathexists(target.targetmount + name); });
-        if (auto done = writelist(filelistname, fresh); !done)
+        if (auto done = writelist(filelistname, notontarget(placed.names)); !done)
             return done;
     }
     unpackreport report = archive.unpackfiles(target.targetmount, placed.files, placed.names);
@@ -500,9 +499,22 @@ QString extraction::adaptoptions(const QString &options)
     return adapted.value;
 }
 
+QStringList extraction::notontarget(QStringList names) const
+{
+    names.removeIf([this](const QString &name) { return pathexists(target.targetmount + name); });
+    return names;
+}
+
 outcome extraction::makedirectories(QStringList directories)
 {
     directories.removeIf([this](const QString &name) { return rule.refusesfolder(name); });
+    if (target.isharddisk()) {
+        // Listed beforehand too, so that a run that stops while it makes them leaves none unlisted.
+        QStringList fresh = notontarget(directories);
+        std::reverse(fresh.begin(), fresh.end());
+        if (auto done = writelist(pathlistname, fresh); !done)
+            return done;
+    }
     QStringList created = archive.makefolders(target.targetmount, directories);
     std::reverse(created.begin(), created.end());
     return writelist(pathlistname, created);

@@ -584,12 +584,13 @@ void unpacker::readlinktexts(const joblist &links) const
 void unpacker::makelink(job &item, const QString &root)
 {
     const QString &text = item.member.linktext;
-    // Made beside its place first: on FAT this fails before an existing file is given up for it.
-    const QString beside = randtmpname(item.directory, "lnk");
-    if (linkstaysinside(root, item.directory, text) &&
-        ::symlink(QFile::encodeName(text), QFile::encodeName(beside)) == 0) {
-        place(item, beside);
-        QFile::remove(beside);
+    // Made in a private directory on its file system first: on FAT this fails before an existing file is
+    // given up for it, and a run that is cut short leaves it where the next run clears it away.
+    if (linkstaysinside(root, item.directory, text)) {
+        const privatedir stage(item.stageparent);
+        const QString staged = stage.path() + "link";
+        if (stage.made() && ::symlink(QFile::encodeName(text), QFile::encodeName(staged)) == 0)
+            place(item, staged);
     }
     if (item.now != job::state::written) {
         item.now = job::state::skipped;

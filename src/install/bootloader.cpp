@@ -1,5 +1,6 @@
 #include "install/bootloader.h"
 
+#include "install/finish.h"
 #include "install/grub.h"
 #include "install/syslinux.h"
 
@@ -45,6 +46,9 @@ outcome installbootloader(frontend &ui, const toolpaths &tools, const targetinfo
     }
 
     ui.setbar(ui.barmaximum() / 3);
+    // Known only now for a SaLT image, and a file may have come meanwhile: asked before a menu changes.
+    if (auto done = checkpersistence(target, found); !done)
+        return done;
     return target.isharddisk() ? installgrubentry(ui, target, entry, found.extraentries)
                                : installsyslinux(ui, tools, target, entry, found);
 }

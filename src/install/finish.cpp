@@ -56,10 +56,20 @@ outcome writepersistence(frontend &ui, const toolpaths &tools, runflags &flags, 
     ui.setbar(0);
 
     const QString path = target.targetdir + persistencename(found);
+    // An existing one holds the files that the user has saved. On the hard disk it cannot be ours, since
+    // the uninstaller removes ours and a run begins only when there is no installation.
+    if (auto done = checkpersistence(target, found); !done)
+        return done;
+    // On the hard disk, a SaLT image's file has folders of its own, which are listed for the uninstaller.
     const QString directory = QFileInfo(path).path();
-    if (!liesinside(target.targetdir, directory) || !QDir().mkpath(directory))
+    if (!liesinside(target.targetdir, directory))
         return cannotwrite(path, {});
-    // An existing one holds the files that the user has saved.
+    if (target.isharddisk()) {
+        if (auto made = makeownfolders(directory); !made)
+            return made;
+    } else if (!QDir().mkpath(directory)) {
+        return cannotwrite(path, {});
+    }
     if (auto freed = confirmoverwrite(ui, flags, path); !freed.written())
         return freed;
     // Listed first, so that a run that stops halfway leaves nothing that the uninstaller misses.
@@ -80,6 +90,16 @@ outcome writepersistence(frontend &ui, const toolpaths &tools, runflags &flags, 
 }
 
 } // namespace
+
+outcome checkpersistence(const targetinfo &target, const imagefacts &found)
+{
+    const QString path = target.targetdir + persistencename(found);
+    if (!target.isharddisk() || target.persistmb <= 0 || !pathexists(path))
+        return {};
+    return failure(uitext::tr("%1 exists already. A hard-disk installation replaces no file in /boot: move "
+                              "it elsewhere, or install without persistence.")
+                       .arg(path));
+}
 
 outcome finishinstall(frontend &ui, const toolpaths &tools, runflags &flags, const targetinfo &target,
                       const imagefacts &found)

@@ -5,6 +5,9 @@
 #include "core/outcome.h"
 #include "core/runstate.h"
 
+// Fails when a hard-disk installation would have to replace a persistence file that is already there.
+outcome checkpersistence(const targetinfo &target, const imagefacts &found);
+
 outcome finishinstall(frontend &ui, const toolpaths &tools, runflags &flags, const targetinfo &target,
                       const imagefacts &found);
 

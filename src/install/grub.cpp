@@ -1,6 +1,7 @@
 #include "install/grub.h"
 
 #include "core/texts.h"
+#include "install/finish.h"
 #include "install/grubtext.h"
 #include "install/marker.h"
 #include "system/files.h"
@@ -30,37 +31,38 @@ outcome replacemenufile(const QString &path, const QByteArray &contents)
     return replacefile(file.exists() ? file.canonicalFilePath() : path, contents, modeof(path));
 }
 
-// With a separate /boot, GRUB's root is that partition: the image's files under /boot lose that
-// prefix, and the others need the name of the system's partition. Empty when that has none.
-QString seenfromboot(const targetinfo &target, const QString &path, const QString &systemname)
+// GRUB names a file by its partition and its path from the top of that partition's file system, which
+// differs from the path here where /boot is a partition of its own or a folder bound onto /boot. The
+// files that lie on neither /boot's partition nor the system's cannot be named. Empty for those.
+QString seenbygrub(const targetinfo &target, const QString &path, const QString &systemname)
 {
-    const QString place = target.placeof(path);
-    if (place.startsWith(target.targetdir))
-        return '/' + place.mid(target.targetdir.size());
-    return systemname.isEmpty() ? QString() : systemname + path;
+    const partitionpath place = pathonpartition(target.placeof(path));
+    if (place.filesystem.isEmpty())
+        return {};
+    if (place.filesystem == filesystemof(target.targetdir))
+        return place.path;
+    const bool onsystem = place.filesystem == filesystemof(target.targetmount) && !systemname.isEmpty();
+    return onsystem ? systemname + place.path : QString();
 }
 
 QByteArray entriesfor(const grubformat &format, const targetinfo &target, defaultentry entry,
                       bootentrylist extras)
 {
-    if (deviceofmount("/boot") != notfound) {
-        const QString systemname = format.rootname(deviceofmount("/"));
-        const auto reach = [&](QString &path) {
-            if (path.isEmpty())
-                return true;
-            path = seenfromboot(target, path, systemname);
-            return !path.isEmpty();
-        };
-        reach(entry.kernelfile);
-        reach(entry.initrdfile);
-        bootentrylist reachable;
-        for (bootentry &extra : extras) {
-            if (reach(extra.kernel) && reach(extra.initrd))
-                reachable << extra;
-        }
-        extras = reachable;
+    const QString systemname = format.rootname(deviceofmount(target.targetmount));
+    const auto reach = [&](QString &path) {
+        if (path.isEmpty())
+            return true;
+        path = seenbygrub(target, path, systemname);
+        return !path.isEmpty();
+    };
+    reach(entry.kernelfile);
+    reach(entry.initrdfile);
+    bootentrylist reachable;
+    for (bootentry &extra : extras) {
+        if (reach(extra.kernel) && reach(extra.initrd))
+            reachable << extra;
     }
-    return format.entries(format.rootname(target.targetdevice), entry, extras);
+    return format.entries(format.rootname(target.targetdevice), entry, reachable);
 }
 
 // Makes the backup and the record, and works out the new text; the file itself is not touched yet.
@@ -70,9 +72,10 @@ result<menuedit> prepareedit(const grubformat &format, const QByteArray &entries
     const auto old = readfile(path);
     if (!old)
         return outcome(old);
-    outcome done = replacefile(backupof(path), old.value, modeof(path));
+    // The record first: a backup without one would not be known for ours.
+    outcome done = replacefile(recordof(path), entries);
     if (done)
-        done = replacefile(recordof(path), entries);
+        done = replacefile(backupof(path), old.value, modeof(path));
     if (!done)
         return done;
     return menuedit{path, old.value, format.prepare(old.value) + entries};
@@ -144,6 +147,8 @@ outcome checkgrubtarget(const targetinfo &target)
                                .arg(folder, device));
         }
     }
+    if (auto done = checkpersistence(target, imagefacts{}); !done)
+        return done;
     return findmenus();
 }
 
@@ -187,9 +192,7 @@ QString recordof(const QString &path)
 outcome restoremenu(const grubformat &format)
 {
     const QString path = format.path;
-    // Earlier versions kept their backup as ".bak": a record without a backup of ours is theirs.
-    const QString backupname =
-        pathexists(recordof(path)) && !pathexists(backupof(path)) ? path + ".bak" : backupof(path);
+    const QString backupname = backupof(path);
     const auto live = readifthere(path);
     const auto backup = readifthere(backupname);
     const auto written = readifthere(recordof(path));
@@ -198,15 +201,23 @@ outcome restoremenu(const grubformat &format)
             return read;
     }
 
+    // Without a record, a backup may be somebody else's; so may any other file beside the menu, such as
+    // the ".bak" that earlier versions and GRUB's users both keep.
+    const bool recorded = !written.value.isEmpty();
+    const bool backedup = recorded && pathexists(backupname);
+
     // The backup returns only over the very text that we wrote: it may name kernels that are gone.
     outcome done;
-    if (!written.value.isEmpty() && live.value == format.prepare(backup.value) + written.value)
-        done = pathexists(backupname) ? replacemenufile(path, backup.value) : removepath(path);
-    else if (const QByteArray rest = withoutentries(format, live.value, written.value); rest != live.value)
-        done = replacemenufile(path, rest);
-
-    // Without a record, a backup may be somebody else's.
-    if (done && !written.value.isEmpty())
+    if (recorded && live.value == format.prepare(backup.value) + written.value) {
+        done = backedup ? replacemenufile(path, backup.value) : removepath(path);
+    } else {
+        QByteArray rest = withoutentries(format, live.value, written.value);
+        if (backedup)
+            rest = withoutprepared(format, rest, backup.value);
+        if (rest != live.value)
+            done = replacemenufile(path, rest);
+    }
+    if (done && backedup)
         done = removepath(backupname);
     return done ? removepath(recordof(path)) : done;
 }

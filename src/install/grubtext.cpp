@@ -231,3 +231,21 @@ QByteArray withoutentries(const grubformat &format, const QByteArray &text, cons
     const QByteArray without = rest.mid(1).toLatin1();
     return emptyblocks(without) > emptyblocks(text) ? text : without;
 }
+
+QByteArray withoutprepared(const grubformat &format, const QByteArray &text, const QByteArray &old)
+{
+    const QStringList before = linesof(old);
+    const QStringList prepared = linesof(format.prepare(old));
+    QStringList lines = QString::fromLatin1(text).split('\n');
+    qsizetype at = 0;
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        if (before[i] == prepared[i])
+            continue;
+        const qsizetype found = lines.indexOf(prepared[i], at);
+        if (found < 0)
+            continue;
+        lines[found] = before[i];
+        at = found + 1;
+    }
+    return lines.join('\n').toLatin1();
+}

@@ -29,3 +29,7 @@ extern const grubformat grub1format;
 // The text without our default entry and without those that stand in it as they stand in `written`.
 // Unchanged if that would break it.
 QByteArray withoutentries(const grubformat &format, const QByteArray &text, const QByteArray &written);
+
+// The text with each line that `prepare` changed in `old` put back, where it still stands as prepared,
+// in the order of `old`.
+QByteArray withoutprepared(const grubformat &format, const QByteArray &text, const QByteArray &old);

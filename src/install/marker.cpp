@@ -2,6 +2,7 @@
 
 #include "core/texts.h"
 #include "system/files.h"
+#include "system/mounts.h"
 #include "system/tempfiles.h"
 
 #include <QDir>
@@ -14,6 +15,9 @@
 namespace {
 
 constexpr auto locationkey = "Location";
+// The file system that held /boot at the time, by its device number: where it still does, /boot is the one
+// that the installation wrote to, even when nothing of it is left there.
+constexpr auto bootkey = "Boot";
 
 constexpr auto markerfolder = "/etc/xdg";
 
@@ -64,17 +68,30 @@ outcome replacesettings(const QString &place)
     const auto before = plain ? readfile(place) : result(QByteArray());
     if (!before)
         return before;
-    const QString draft = randtmpname(folderof(place), "conf");
+    const privatedir drafts(draftparent(place));
+    if (auto made = drafts.made(); !made)
+        return cannotwrite(place, made.detail);
+    const QString draft = drafts.path() + QFileInfo(place).fileName();
     outcome done = before.value.isEmpty() ? outcome{} : replacefile(draft, before.value);
     if (done) {
         systemsettings settings(draft);
         settings.setValue(locationkey, "/");
+        settings.setValue(bootkey, QString::fromLatin1(filesystemof(systemboot)));
         done = settings.save() ? outcome{} : cannotwrite(place, {});
     }
+    // QSettings may not notice that the disk is full: only what it reads back counts.
+    if (done && !systemsettings(draft).contains(locationkey))
+        done = cannotwrite(place, qt_error_string(EIO));
     const auto marked = done ? readfile(draft) : result<QByteArray>(done);
-    if (const outcome removed = removepath(draft); !removed)
-        return removed;
     return marked ? replacefile(place, marked.value, plain ? modeof(place) : std::nullopt) : outcome(marked);
+}
+
+bool markedboot()
+{
+    const QStringList marked = markedplaces();
+    const QString held =
+        marked.isEmpty() ? QString() : systemsettings(marked.first()).value(bootkey).toString();
+    return !held.isEmpty() && held == QString::fromLatin1(filesystemof(systemboot));
 }
 
 bool holdsbootfiles()
@@ -113,9 +130,13 @@ outcome clearmarker()
     return {};
 }
 
-outcome listownfile(const QString &path)
+namespace {
+
+// Adds the path, relative to "/", to a list in /boot: at its end, or at its beginning, where the folders
+// that were made last stand.
+outcome addtolist(const QString &name, const QString &path, bool atbeginning)
 {
-    const QString list = systemboot + filelistname;
+    const QString list = systemboot + name;
     const auto listed = pathexists(list) ? readfile(list) : result(QByteArray());
     if (!listed)
         return listed;
@@ -125,12 +146,47 @@ outcome listownfile(const QString &path)
     const QByteArray line = QFile::encodeName(path.mid(1)) + '\n';
     if (text.startsWith(line) || text.contains('\n' + line))
         return {};
-    return replacefile(list, text + line);
+    return replacefile(list, atbeginning ? line + text : text + line);
+}
+
+} // namespace
+
+outcome listownfile(const QString &path)
+{
+    return addtolist(filelistname, path, false);
+}
+
+outcome makeownfolders(const QString &path)
+{
+    QStringList missing;
+    for (QString folder = QDir::cleanPath(path); !pathexists(folder); folder = QFileInfo(folder).path())
+        missing.prepend(folder);
+    for (const QString &folder : std::as_const(missing)) {
+        if (auto listed = addtolist(pathlistname, folder, true); !listed)
+            return listed;
+    }
+    return QDir().mkpath(path) ? outcome{} : cannotwrite(path);
+}
+
+QStringList stagingplaces()
+{
+    QStringList places{"/", systemboot};
+    // A menu that is a link is replaced where it leads.
+    const QStringList files{markerplaces().first(), systemboot + "grub/grub.cfg",
+                            systemboot + "grub/menu.lst"};
+    for (const QString &file : files) {
+        const QString real = QFileInfo(file).canonicalFilePath();
+        for (const QString &place : {draftparent(file), real.isEmpty() ? QString() : draftparent(real)}) {
+            if (!place.isEmpty() && !places.contains(place))
+                places << place;
+        }
+    }
+    return places;
 }
 
 bool bootholdsours()
 {
-    return holdsbootfiles() || pathexists(systemboot + filelistname);
+    return holdsbootfiles() || pathexists(systemboot + filelistname) || markedboot();
 }
 
 outcome checkunmarked()

@@ -13,6 +13,12 @@ outcome writemarker();
 outcome clearmarker();
 // Adds a file that the run writes itself, not from the image, to the list that the uninstaller follows.
 outcome listownfile(const QString &path);
+// Makes a folder and those on the way to it, each listed for the uninstaller before it is made.
+outcome makeownfolders(const QString &path);
+
+// The directories where a hard-disk run or the uninstaller stages files and drafts: what runs that were
+// cut short left there is cleared away before anything else is written.
+QStringList stagingplaces();
 
 // Fails when /boot holds the files of an installation whose mark is gone: a run would write over its lists,
 // and the first image's files could not be removed any more.

@@ -92,7 +92,7 @@ outcome rununinstaller(const removalguard &guard)
     if (auto done = lock.take(deviceholding(systemboot)); !done)
         return done;
     removal work;
-    work.check(clearleftdirs({"/", systemboot}));
+    work.check(clearleftdirs(stagingplaces()));
     work.check(restoremenu(grub1format));
     work.check(restoremenu(grub2format));
     work.check(removepath(systemboot + initrdname));

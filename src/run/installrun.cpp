@@ -57,7 +57,11 @@ outcome installrun::takedrive(drivelock &lock) const
     // No other run can be writing the drive now, so what lies there of a run is left from one that was
     // cut short. A run stages its files at the top of each mount that it writes to, and the boot files
     // in their own directory, which is /boot also where that is no mount of its own.
-    return clearleftdirs({target.targetmount, target.targetdir, tools.tempdirpath});
+    // In hard-disk mode also where the mark and the menus have their drafts.
+    QStringList places{target.targetmount, target.targetdir, tools.tempdirpath};
+    if (target.isharddisk())
+        places << stagingplaces();
+    return clearleftdirs(places);
 }
 
 outcome installrun::runsteps(const userchoices &choices)

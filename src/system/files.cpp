@@ -1,6 +1,7 @@
 #include "system/files.h"
 
 #include "core/texts.h"
+#include "system/mounts.h"
 #include "system/process.h"
 #include "system/tempfiles.h"
 #include "system/worker.h"
@@ -235,20 +236,30 @@ std::optional<mode_t> modeof(const QString &path)
     return status.st_mode & ALLPERMS;
 }
 
+QString draftparent(const QString &path)
+{
+    const QString top = mounttop(QFileInfo(path).absolutePath());
+    return top.isEmpty() || top.endsWith('/') ? top : top + '/';
+}
+
 outcome replacefile(const QString &path, const QByteArray &contents, std::optional<mode_t> mode)
 {
-    randtmpfile beside(QFileInfo(path).absolutePath() + '/', "cfg");
-    if (!beside.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
-        return cannotwrite(path, beside.errorString());
-    outcome done = writenewfile(beside, contents, mode, path);
-    beside.close();
-    if (done && beside.error() != QFile::NoError)
-        done = cannotwrite(path, beside.errorString());
-    if (done)
-        done = renamepath(beside.fileName(), path);
-    if (!done)
-        beside.remove();
-    return done;
+    // The draft lies in a private directory, which a run that is cut short leaves for the next one to
+    // clear away, at the top of the mount, where those are looked for.
+    const QString parent = draftparent(path);
+    if (parent.isEmpty())
+        return cannotwrite(path, qt_error_string(ENOENT));
+    const privatedir drafts(parent);
+    if (auto made = drafts.made(); !made)
+        return cannotwrite(path, made.detail);
+    QFile draft(drafts.path() + QFileInfo(path).fileName());
+    if (!draft.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered))
+        return cannotwrite(path, draft.errorString());
+    outcome done = writenewfile(draft, contents, mode, path);
+    draft.close();
+    if (done && draft.error() != QFile::NoError)
+        done = cannotwrite(path, draft.errorString());
+    return done ? renamepath(draft.fileName(), path) : done;
 }
 
 outcome checkreplaceable(const QString &path)

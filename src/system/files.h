@@ -59,8 +59,10 @@ result<QByteArray> readfile(const QString &path);
 // The permission bits of the file, or of what a link leads to.
 std::optional<mode_t> modeof(const QString &path);
 
-// Writes beside the file, flushes and renames, so that it is whole or unchanged whatever happens.
-// A link at `path` is replaced, not followed.
+// Writes a draft, flushes and renames, so that it is whole or unchanged whatever happens. A link at
+// `path` is replaced, not followed. The draft lies in a `privatedir` in `draftparent`, the top of the
+// mount that holds the file, where `clearleftdirs` finds it after a run that was cut short.
+QString draftparent(const QString &path);
 outcome replacefile(const QString &path, const QByteArray &contents, std::optional<mode_t> mode = {});
 // Fails unless `replacefile` could work on the file, or on what a link there leads to, without writing
 // anything: it is a plain file or absent, its folder takes new names, and the file is neither immutable

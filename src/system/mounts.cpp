@@ -101,6 +101,26 @@ QString mounttop(const QString &directory)
     return mountholding(directory).directory;
 }
 
+partitionpath pathonpartition(const QString &path)
+{
+    // With links resolved, as far as the path exists.
+    const QString clean = QDir::cleanPath(path);
+    QString folder = QFileInfo(clean).path();
+    while (!QFileInfo(folder).isDir() && folder != "/")
+        folder = QFileInfo(folder).path();
+    const QString real = QFileInfo(folder).canonicalFilePath() + clean.mid(folder.size());
+    const mountline mount = mountholding(folder);
+    if (mount.id.isEmpty())
+        return {};
+    const QString inside = QDir(mount.directory).relativeFilePath(real);
+    return {mount.number, QDir::cleanPath(mount.folder + '/' + inside)};
+}
+
+QByteArray filesystemof(const QString &directory)
+{
+    return mountholding(directory).number;
+}
+
 QStringList mountoptions(const QString &directory)
 {
     const QByteArray options = mountholding(directory).options;

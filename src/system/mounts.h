@@ -23,6 +23,16 @@ QString deviceholding(const QString &directory);
 // Where the mount that holds the directory is mounted; empty if there is no such directory.
 QString mounttop(const QString &directory);
 
+// The file system that holds a file, and the file's path from the top of that file system, as a boot
+// loader finds it: a mount may show only a folder of the file system, bound onto its directory.
+struct partitionpath {
+    QByteArray filesystem; // as `filesystemof` names it; empty if there is no such place
+    QString path;
+};
+partitionpath pathonpartition(const QString &path);
+// The same for all mounts of one file system.
+QByteArray filesystemof(const QString &directory);
+
 // The options of the mount that holds the directory, its own and its file system's, as the kernel words
 // them; none if there is no such directory.
 QStringList mountoptions(const QString &directory);

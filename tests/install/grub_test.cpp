@@ -169,7 +169,8 @@ private slots:
         QCOMPARE(treeof("/boot/grub"), QStringList{"menu.lst.bak"});
     }
 
-    // Earlier versions kept their backup as ".bak", and made a menu.lst where there was none.
+    // Earlier versions kept their backup as ".bak", and made a menu.lst where there was none. GRUB's users
+    // keep theirs by that name too, so it stays, and the entries go all the same.
     void anearlierinstallationisremoved_data()
     {
         QTest::addColumn<QByteArray>("before");
@@ -186,9 +187,63 @@ private slots:
         put(recordof(menulst), legacyentries);
         VERIFY_DONE(writemarker());
         VERIFY_DONE(uninstall());
-        QCOMPARE(treeof("/boot/grub"), before.isEmpty() ? QStringList() : QStringList{"menu.lst"});
-        if (!before.isEmpty())
-            QCOMPARE(contentsof(menulst), before);
+        const QStringList kept{"menu.lst", "menu.lst.bak"};
+        QCOMPARE(treeof("/boot/grub"), before.isEmpty() ? QStringList() : kept);
+        if (!before.isEmpty()) {
+            QCOMPARE(contentsof(menulst), "timeout\t\t15\ntitle The system\n");
+            QCOMPARE(contentsof(menulst + ".bak"), before);
+        }
+    }
+
+    // The lines that showed a hidden menu return where they still stand as the installation wrote them.
+    // FILE stands for the installed file, changed since as the last two columns say.
+    void ahiddenmenuishiddenagain_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("since");
+        QTest::addColumn<QByteArray>("from");
+        QTest::addColumn<QByteArray>("to");
+        QTest::addColumn<QByteArray>("left");
+        const QByteArray hidden = "set timeout_style=hidden\nset timeout=0\nmenuentry \"The system\" {\n}\n";
+        QTest::newRow("with a line added") << grubcfg << hidden << QByteArray("FILE# mine\n") << QByteArray()
+                                           << QByteArray() << hidden + "# mine\n";
+        QTest::newRow("with lines before") << grubcfg << hidden << QByteArray("# mine\nFILE") << QByteArray()
+                                           << QByteArray() << "# mine\n" + hidden;
+        QTest::newRow("with one of them changed")
+            << grubcfg << hidden << QByteArray("FILE") << QByteArray("timeout=15") << QByteArray("timeout=5")
+            << QByteArray("set timeout_style=hidden\nset timeout=5\nmenuentry \"The system\" {\n}\n");
+        const QByteArray legacy = "hiddenmenu\ntimeout 3\ntitle The system\n";
+        QTest::newRow("legacy") << menulst << legacy << QByteArray("FILEtitle Mine\n") << QByteArray()
+                                << QByteArray() << legacy + "title Mine\n";
+    }
+
+    void ahiddenmenuishiddenagain()
+    {
+        QFETCH(QString, path);
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, since);
+        QFETCH(QByteArray, from);
+        QFETCH(QByteArray, to);
+        QFETCH(QByteArray, left);
+        put(path, before);
+        VERIFY_DONE(install());
+        since.replace("FILE", contentsof(path));
+        if (!from.isEmpty())
+            since.replace(from, to);
+        put(path, since);
+        VERIFY_DONE(uninstall());
+        QCOMPARE(contentsof(path), left);
+        QCOMPARE(treeof("/boot/grub").size(), 1);
+    }
+
+    // A mark that is left alone, from a run or an uninstall that was cut short, is taken away.
+    void amarkaloneisremoved()
+    {
+        VERIFY_DONE(writemarker());
+        shell("rm /boot/brvfilel.txt");
+        VERIFY_DONE(uninstall());
+        QVERIFY(!markerexists());
     }
 
     void aseparatebootpartition()
@@ -216,6 +271,9 @@ private slots:
         shell(obstacle);
         QCOMPARE(install().kind, ending::failed);
         QCOMPARE(contentsof(grubcfg) + contentsof(menulst), "set timeout=1\ntimeout 1\n");
+        // What it has written goes with the next uninstall.
+        VERIFY_DONE(uninstall());
+        QCOMPARE(treeof("/boot/grub"), QStringList({"grub.cfg", "menu.lst"}));
     }
 
     // In the rows, ALL stands for our entries and FIRST for the default one alone.

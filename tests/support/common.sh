@@ -167,6 +167,21 @@ treeof() {
     find "$@" -xdev -printf '%p %y %m %l\n' -type f -exec md5sum {} + | sort
 }
 
+# What a hard-disk installation may change: the top of "/", /boot and the settings.
+machine() {
+    ls -A /
+    treeof /boot /etc/xdg
+}
+
+# answer KEY [TITLE]: starts the program again, answers its offer to uninstall, and closes the box that
+# follows.
+answer() {
+    "$BRINVALE_PROGRAM" autoinstall=yes &
+    press "Brinvale Uninstaller" "$1"
+    [ $# = 1 ] || press "$2" Return
+    wait $!
+}
+
 startdisplay() {
     Xvfb :7 -noreset -screen 0 1024x768x24 2>/dev/null &
     export DISPLAY=:7 QT_QPA_PLATFORM=xcb

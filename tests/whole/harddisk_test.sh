@@ -39,13 +39,20 @@ CFG
     dd if=core.img of="$1.disk" bs=512 seek=1 conv=notrunc status=none
 }
 
-# installinto ROOTDEVICE [BOOTDEVICE]: runs the program on a system that has these as "/" and "/boot".
+# installinto ROOTDEVICE [BOOTDEVICE [FOLDER]]: runs the program on a system that has these as "/" and
+# "/boot", or with that folder of BOOTDEVICE bound onto /boot.
 installinto() {
-    local path root=/mnt/${1##*/}
+    local path root=/mnt/${1##*/} whole=/mnt/whole
     mkdir "$root"
     mount "$1" "$root"
     mkdir -p "$root/boot"
-    [ $# = 1 ] || mount "$2" "$root/boot"
+    if [ $# = 3 ]; then
+        mkdir "$whole"
+        mount "$2" "$whole"
+        mount --bind "$whole/$3" "$root/boot"
+    elif [ $# = 2 ]; then
+        mount "$2" "$root/boot"
+    fi
     for path in /usr /etc /dev /proc /sys /tmp /run /scratch "${BRINVALE_PROGRAM%/*}"; do
         mkdir -p "$root$path"
         mount --bind "$path" "$root$path"
@@ -57,6 +64,7 @@ installinto() {
     same "the system's kernel the system's initrd" "$(cat "$root"/boot/{vmlinuz,initrd.img} | paste -sd ' ')"
     cp "$root/boot/grub/grub.cfg" "${FUNCNAME[1]}.cfg"
     umount -R "$root"
+    [ $# != 3 ] || umount "$whole"
 }
 
 joined() {
@@ -65,6 +73,15 @@ joined() {
 
 separate() {
     installinto /dev/vda2 /dev/vda1
+}
+
+# /boot bound onto itself, as to make it read-only, and bound from a folder of a partition of its own.
+boundself() {
+    installinto /dev/vda1 /dev/vda1 boot
+}
+
+boundfolder() {
+    installinto /dev/vda2 /dev/vda1 sysboot
 }
 
 floppy() {
@@ -80,8 +97,10 @@ installandboot() {
 makesystem joined boot Brinvale
 makesystem separate . 2
 makesystem floppy boot Brinvale
+makesystem boundself boot Brinvale
+makesystem boundfolder sysboot Brinvale
 makeguest
-sidebyside installandboot joined separate floppy
+sidebyside installandboot joined separate floppy boundself boundfolder
 
 grub-script-check joined.cfg
 holds separate.cfg $'\tset root=(hd0,1)'
@@ -95,3 +114,7 @@ holds joined.serial 'BOOT_IMAGE=/boot/brvkern console=ttyS0 root=live:UUID='"${u
 holds floppy.cfg $'\tlinux16 '
 holds floppy.cfg $'\tinitrd16 '
 holds floppy.serial "$marker floppy END"
+# GRUB finds the files of a bound /boot in the folder that the mount shows.
+holds boundself.serial "BOOT_IMAGE=/boot/brvkern console=ttyS0"
+holds boundfolder.cfg $'\tset root=(hd0,1)'
+holds boundfolder.serial "BOOT_IMAGE=/sysboot/brvkern console=ttyS0 root=live:UUID=${uuid}2"

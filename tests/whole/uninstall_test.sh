@@ -15,19 +15,8 @@ ownbackups=$(md5sum /boot/grub/*.bak)
 mkdir /etc/xdg/xdg-ubuntu
 desktop=/etc/xdg/xdg-ubuntu:/etc/xdg
 
-machine() {
-    ls -A /
-    treeof /boot /etc/xdg
-}
 before=$(machine)
 
-# answer KEY [TITLE]: starts the program again, answers its offer, and closes the box that follows.
-answer() {
-    "$BRINVALE_PROGRAM" autoinstall=yes &
-    press "Brinvale Uninstaller" "$1"
-    [ $# = 1 ] || press "$2" Return
-    wait $!
-}
 # withdirs DIRS COMMAND...: runs the command with XDG_CONFIG_DIRS set to DIRS, or unset when that is empty.
 withdirs() {
     if [ -n "$1" ]; then XDG_CONFIG_DIRS=$1 "${@:2}"; else "${@:2}"; fi
@@ -114,15 +103,66 @@ cmp /etc/passwd accounts
 absent nowhere
 test -d folder
 
-# Its backups had GRUB's usual names.
-menus=$(treeof /boot/grub/menu.lst /boot/efi)
+# Files beside the menus that the program cannot tell for its own stay, whatever their names: earlier
+# versions kept their backups as GRUB's users do, as ".bak". Its entries go all the same.
+mkdir saved
+cp -a /boot/efi/grub.cfg /boot/grub/menu.lst /boot/grub/*.bak saved/
 ends success installtype=hdd isofile=live.iso
 for menu in /boot/grub/{grub.cfg,menu.lst}; do mv "$menu.brvbak" "$menu.bak"; done
+backups=$(md5sum /boot/grub/*.bak)
 answer Return "Uninstallation Complete"
-same "$menus" "$(treeof /boot/grub/menu.lst /boot/efi)"
-absent /boot/grub/*.bak
-printf 'my own\r\n\0' | put /boot/grub/grub.cfg.bak
-put /boot/grub/menu.lst.bak <<<"my own"
+same "$backups" "$(md5sum /boot/grub/*.bak)"
+for menu in /boot/efi/grub.cfg /boot/grub/menu.lst; do
+    ! grep -q Brinvale "$menu" || fail "the entries stay in $menu"
+done
+cp -a saved/grub.cfg /boot/efi/
+cp -a saved/menu.lst saved/*.bak /boot/grub/
+same "$before" "$(machine)"
+
+# A hidden menu that the installation showed is hidden again, though the user has changed the file since.
+printf 'set timeout_style=hidden\nset timeout=0\nmenuentry "The system" {\n}\n' >/boot/efi/grub.cfg
+ends success installtype=hdd isofile=live.iso
+holds /boot/efi/grub.cfg "set timeout_style=menu"
+echo "# mine" >>/boot/efi/grub.cfg
+echo "title Mine" >>/boot/grub/menu.lst
+answer Return "Uninstallation Complete"
+same "set timeout_style=hidden,set timeout=0,# mine" "$(grep -e timeout -e mine /boot/efi/grub.cfg | paste -sd ,)"
+same "hiddenmenu,timeout 3,title Mine" "$(grep -e hiddenmenu -e timeout -e Mine /boot/grub/menu.lst | paste -sd ,)"
+cp -a saved/grub.cfg /boot/efi/
+cp -a saved/menu.lst /boot/grub/
+same "$before" "$(machine)"
+
+# The persistence file would replace one in /boot that is not the program's, a file or a link: the run is
+# refused before it changes anything. One that comes while the image is extracted stays as well.
+for kind in file link; do
+    if [ $kind = file ]; then put /boot/casper-rw <<<mine; else ln -s /etc/passwd /boot/casper-rw; fi
+    kept=$(machine)
+    QT_QPA_PLATFORM=offscreen ends installfailed installtype=hdd isofile=live.iso persistentspace=8
+    says "/boot/casper-rw exists already. A hard-disk installation replaces no file in /boot"
+    same "$kept" "$(machine)"
+    rm /boot/casper-rw
+done
+holdtool /usr/bin/7z "/brinvale-*"
+"$BRINVALE_PROGRAM" installtype=hdd isofile=live.iso persistentspace=8 autoinstall=yes >line 2>errors &
+waituntil 60 test -e /tmp/held || fail "no extraction: $(cat line errors)"
+put /boot/casper-rw <<<mine
+touch /tmp/go
+wait $! && fail "the status is 0"
+freetool /usr/bin/7z
+holds errors "/boot/casper-rw exists already."
+answer Return "Uninstallation Complete"
+holds /boot/casper-rw mine
+rm /boot/casper-rw
+same "$before" "$(machine)"
+
+# A SaLT image keeps its changes in folders of their own in /boot, which go with the rest.
+put salt/boot/grub2-linux.img <"$kernel"
+put salt/boot/grub/salt.env </dev/null
+put salt/live/modules/01.salt </dev/null
+makeiso salt
+ends success installtype=hdd isofile=salt.iso persistentspace=8
+test -s /boot/live/persistence/live.save
+answer Return "Uninstallation Complete"
 same "$before" "$(machine)"
 
 # The names of the system's kernels, initrds and the files beside them stay the system's, though the
