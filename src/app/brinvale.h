@@ -37,6 +37,8 @@ public slots:
     void cpprogressupdate64(qint64 dlbytes, qint64 maxbytes);
     void on_okbutton_clicked();
     void killApplication();
+    // Ends the program as closing the window does; a run, or one that is to report, ends as failed.
+    [[noreturn]] void stopbysignal(int number);
 
 private:
     // choicespage.cpp

@@ -187,7 +187,7 @@ void quitprocess(int status)
     std::_Exit(status);
 }
 
-void quitonsignals()
+void quitonsignals(const std::function<void(int number)> &stop)
 {
     // A handler may do next to nothing, so it only wakes the event loop.
     static const int wakeup = ::eventfd(0, EFD_CLOEXEC);
@@ -195,8 +195,8 @@ void quitonsignals()
     if (wakeup < 0)
         return;
     auto *notifier = new QSocketNotifier(wakeup, QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, [] {
-        constexpr int killedbysignal = 128;
+    QObject::connect(notifier, &QSocketNotifier::activated, [stop] {
+        stop(caught);
         quitprocess(killedbysignal + caught);
     });
 

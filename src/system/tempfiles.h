@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <functional>
+
 // A name that nothing has yet in `directory` (which ends in "/"). Creates nothing.
 QString randtmpname(const QString &directory, const QString &extension);
 
@@ -48,5 +50,8 @@ outcome clearleftdirs(const QStringList &directories);
 // Ends the process at once, from whatever depth of the run, leaving no private directory behind.
 [[noreturn]] void quitprocess(int status);
 
-// Makes Ctrl-C, a hang-up and SIGTERM go the same way. A second signal ends the process regardless.
-void quitonsignals();
+// Makes Ctrl-C, a hang-up and SIGTERM go the same way: `stop` is called with the signal's number, from the
+// event loop, and the process ends after it if it has not ended yet. A second signal ends it regardless.
+void quitonsignals(const std::function<void(int number)> &stop);
+// The exit status after such a signal is this plus its number, as a shell gives it.
+inline constexpr int killedbysignal = 128;

@@ -205,11 +205,19 @@ heldout() {
         waituntil 10 touch "$drive/after$signal${row#*:}" "$twin/twin$signal${row#*:}" ||
             fail "the drive stayed read-only: $row"
         same "$options" "$(mountoptions "$drive" "$twin")"
-        if [ "$row" = KILL:guard ]; then
+        errors=/tmp/errors
+        case $row in
+        KILL:guard)
             same "exitstatus:installfailed, 1" "$(cat /tmp/line), $status"
-            errors=/tmp/errors
             says "A process that this program started to keep $drive/ safe was stopped while the drive was written."
-        fi
+            ;;
+        KILL:*) ;;
+        *)
+            # A script that stopped the run still gets its answer.
+            same "exitstatus:installfailed, $((128 + $(kill -l "$signal")))" "$(cat /tmp/line), $status"
+            says "The installation was stopped before it was finished."
+            ;;
+        esac
         # Only SIGKILL leaves the staging folder, for the next run to take away.
         [ "$row" = KILL:program ] || absent "$drive"/brinvale-*
     done
