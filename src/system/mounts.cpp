@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -99,6 +101,14 @@ QString deviceholding(const QString &directory)
 QString mounttop(const QString &directory)
 {
     return mountholding(directory).directory;
+}
+
+bool holdsmounts(const QString &directory)
+{
+    const QString inside = QFileInfo(directory).canonicalFilePath() + '/';
+    return inside.size() > 1 && std::ranges::any_of(listmounts(), [&](const mountline &mount) {
+               return mount.directory.startsWith(inside);
+           });
 }
 
 QStringList mountoptions(const QString &directory)

@@ -23,6 +23,9 @@ QString deviceholding(const QString &directory);
 // Where the mount that holds the directory is mounted; empty if there is no such directory.
 QString mounttop(const QString &directory);
 
+// Whether anything is mounted inside the directory.
+bool holdsmounts(const QString &directory);
+
 // The options of the mount that holds the directory, its own and its file system's, as the kernel words
 // them; none if there is no such directory.
 QStringList mountoptions(const QString &directory);

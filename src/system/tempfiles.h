@@ -44,7 +44,8 @@ private:
 // Removes what runs that were cut short left directly in these directories: the folders that
 // `privatedir` made there, which no living run holds. A folder without its stamp, a link, a mount point
 // and, where the file system keeps owners and modes, a folder that is not the user's alone are not such
-// a folder, whatever their names.
+// a folder, whatever their names. One that holds a mount stays as it is, and the removal never leaves the
+// file system that a folder is on.
 outcome clearleftdirs(const QStringList &directories);
 
 // Ends the process at once, from whatever depth of the run, leaving no private directory behind.
