@@ -283,9 +283,9 @@ fatlayout readfatlayout(const QByteArray &boot)
     const qint64 rootsectors =
         layout.sectorsize > 0 ? (layout.rootsize + layout.sectorsize - 1) / layout.sectorsize : 0;
     const qint64 datastart = layout.rootstart + rootsectors * layout.sectorsize;
-    const qint64 total = count(19, 32) * layout.sectorsize;
-    if (layout.clustersize > 0 && total > datastart)
-        layout.clusters = (total - datastart) / layout.clustersize;
+    layout.size = count(19, 32) * layout.sectorsize;
+    if (layout.clustersize > 0 && layout.size > datastart)
+        layout.clusters = (layout.size - datastart) / layout.clustersize;
     return layout;
 }
 

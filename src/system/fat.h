@@ -23,6 +23,7 @@ struct fatlayout {
     qint64 rootsize = 0;  // 0 on FAT32, whose top directory is a chain of clusters
     qint64 clustersize = 0;
     qint64 clusters = 0; // none where the counts leave no room for any
+    qint64 size = 0;     // in all, as its count of sectors gives it
     bool fat32 = false;  // laid out as FAT32, which is how the kernel tells it; the boot loader goes by
                          // `clusters` alone
 };

@@ -139,7 +139,8 @@ unbootable() {
     local row before
     waituntil 60 diskof sectors >/dev/null
     mkfs.vfat -F 32 -S 2048 -s 1 "$(diskof sectors)1" >/dev/null
-    for row in "few:has fewer clusters than the boot loader needs" "tiny:has fewer clusters than the boot loader needs" "sectors:has sectors of 2048 bytes, but the boot loader needs sectors of 512" "bigalloc:uses bigalloc"; do
+    for row in "few:has fewer clusters than the boot loader needs" "tiny:has fewer clusters than the boot loader needs" "sectors:has sectors of 2048 bytes, but the boot loader needs sectors of 512" "bigalloc:uses bigalloc" \
+        "fat16many:has more clusters than the boot loader reads as FAT16" "pastend:claims more room than its partition has"; do
         plugin "${row%%:*}"
         echo precious >"$drive/keep.txt"
         sync
@@ -366,6 +367,19 @@ makedrive enough vfat 34 -s 1
 makedrive held vfat
 makedrive sectors vfat 160
 makedrive bigalloc ext4 96 -O bigalloc -C 16384
+# sectors DISK COUNT: the FAT's count of sectors, in its 32-bit field.
+sectors() {
+    python3 -c 'import sys; d = open(sys.argv[1], "r+b"); d.seek(int(sys.argv[2]) + 19); d.write(bytes(2)); d.seek(int(sys.argv[2]) + 32); d.write(int(sys.argv[3]).to_bytes(4, "little"))' \
+        "$1" $((firstsector * 512)) "$2"
+}
+# Both are FAT16 to the kernel, but the loader counts 79,000 clusters in the one, and reads past the end of
+# the other.
+truncate -s 40M fat16many.disk
+sfdisk -q fat16many.disk <<<"start=$firstsector, type=6"
+mkfs.vfat -F 16 -s 1 -h $firstsector --offset $firstsector fat16many.disk 32000 >/dev/null
+sectors fat16many.disk $((39 * 2048))
+makedrive pastend vfat 32 -F 16 -s 4
+sectors pastend.disk $((62 * 2048))
 echo "label: gpt
 start=$firstsector, size=94MiB" | sfdisk -q --wipe never --wipe-partitions never gpt.disk 2>/dev/null
 head -c 1M gpt.disk >gpt.before
@@ -387,7 +401,7 @@ guest() {
     systemdisk) inguest systemdisk system other ;;
     ejected) inguest ejected ejected ;;
     oneatatime) inguest oneatatime halves another linux ;;
-    unbootable) inguest unbootable few tiny sectors bigalloc enough ;;
+    unbootable) inguest unbootable few tiny sectors bigalloc fat16many pastend enough ;;
     heldout) inguest heldout held ;;
     esac
 }
