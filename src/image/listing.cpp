@@ -72,6 +72,11 @@ bool meetsalink(const QStringList &paths, const QStringList &links)
 
 } // namespace
 
+quint64 roomfor(const archivemember &member)
+{
+    return member.compressed ? member.size + member.plainsize : member.size;
+}
+
 QStringList pathsof(const archivefiles &files)
 {
     QStringList paths;

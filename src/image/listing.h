@@ -13,6 +13,7 @@ struct archivemember {
     QString twinof;          // for a hard link, the member that holds the data
     bool compressed = false; // stored as zisofs: 7-Zip extracts it as it is stored
     qint64 storedat = -1;    // where a compressed member's stored bytes begin in the image, if known
+    quint64 plainsize = 0;   // what a compressed member unpacks to
 
     bool operator==(const archivemember &) const = default;
 };
@@ -27,6 +28,10 @@ struct archivecontents {
 };
 
 QStringList pathsof(const archivefiles &files);
+
+// The most that the member takes on a drive as it is written: a compressed one is there both as stored and
+// unpacked for a while.
+quint64 roomfor(const archivemember &member);
 
 // Reads the text of a technical listing. `streamname` is given to a record without a path.
 archivecontents parselisting(const QString &listing, const QString &streamname);

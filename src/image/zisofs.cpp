@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QtEndian>
 
+#include <limits>
 #include <zlib.h>
 
 namespace {
@@ -40,14 +41,26 @@ bool inflateblock(const QByteArray &packed, QByteArray &plain)
     return whole;
 }
 
+// The header at `base`, if there is one.
+QByteArray readheader(QFile &stored, qint64 base)
+{
+    QByteArray header = base >= 0 && stored.seek(base) ? stored.read(headerbytes) : QByteArray();
+    return header.size() == headerbytes && header.startsWith(zisofsmagic) ? header : QByteArray();
+}
+
+quint32 plainsizein(const QByteArray &header)
+{
+    return qFromLittleEndian<quint32>(header.constData() + zisofsmagic.size());
+}
+
 // Writes the plain contents to `plain`; false for data that does not hold together. The stored bytes
 // begin at `base`.
 bool inflateall(QFile &stored, QFile &plain, qint64 base = 0)
 {
-    const QByteArray header = stored.seek(base) ? stored.read(headerbytes) : QByteArray();
-    if (header.size() != headerbytes || !header.startsWith(zisofsmagic))
+    const QByteArray header = readheader(stored, base);
+    if (header.isEmpty())
         return false;
-    const quint32 size = qFromLittleEndian<quint32>(header.constData() + zisofsmagic.size());
+    const quint32 size = plainsizein(header);
     const int tablestart = 4 * int(quint8(header[12]));
     const int blockpower = quint8(header[13]);
     if (tablestart < headerbytes || blockpower < smallestblock || blockpower > largestblock)
@@ -114,6 +127,15 @@ outcome markcompressed(const QString &xorrisopath, const QString &image, archive
         const qsizetype member = bypath.value(unquoted(match.captured(2)).mid(1), -1);
         if (member >= 0)
             contents.files[member].storedat = match.captured(1).toLongLong() * isoblock;
+    }
+    // What each unpacks to, as its header says; where that cannot be read, the most that a header can say.
+    QFile stored(image);
+    const bool readable = stored.open(QIODevice::ReadOnly);
+    for (archivemember &file : contents.files) {
+        if (!file.compressed)
+            continue;
+        const QByteArray header = readable ? readheader(stored, file.storedat) : QByteArray();
+        file.plainsize = header.isEmpty() ? std::numeric_limits<quint32>::max() : plainsizein(header);
     }
     return {};
 }

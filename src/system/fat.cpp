@@ -289,6 +289,26 @@ fatlayout readfatlayout(const QByteArray &boot)
     return layout;
 }
 
+qint64 fixedtopentries(const QString &device)
+{
+    constexpr qint64 entrysize = 32;
+    constexpr qint64 bootsize = 512;
+    QFile file(device);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const fatlayout layout = readfatlayout(file.read(bootsize));
+    if (layout.fat32 || layout.rootsize <= 0 || !file.seek(layout.rootstart))
+        return -1;
+    const QByteArray entries = file.read(layout.rootsize);
+    if (entries.size() != layout.rootsize)
+        return -1;
+    qint64 free = 0;
+    for (qint64 at = entries.size() - entrysize; at >= 0 && (entries[at] == '\0' || entries[at] == '\xe5');
+         at -= entrysize)
+        ++free;
+    return free;
+}
+
 void givebackheldout()
 {
     for (writersheldout *heldout : std::as_const(holding))

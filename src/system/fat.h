@@ -29,6 +29,11 @@ struct fatlayout {
 };
 fatlayout readfatlayout(const QByteArray &boot);
 
+// How many entries the top directory of FAT12 or FAT16 on `device`, which cannot grow, surely has free:
+// those after its last one in use, as a long name needs entries side by side. -1 for a top directory that
+// can grow, or a device that cannot be read.
+qint64 fixedtopentries(const QString &device);
+
 // Whether the kernel's own FAT driver holds the file system at `directory`, so that a tool can do its
 // work through the mount in place of the device.
 bool fatdriverholds(const QString &directory);

@@ -33,6 +33,29 @@ put twins/doc/notes.txt.. <<<"ends in a dot"
 put twins/isolinux/text.cfg <<<$'label a\nkernel /casper/vmlinuz\nappend archisolabel=Far_too_long_a_label'
 makeiso twins
 
+# Images that take more than their listing says, or more than a count of bytes shows: files stored
+# compressed, an initrd among them; folders, long names and files that take inodes; names that differ
+# only in case.
+livetree zeros
+head -c 60M /dev/zero | put zeros/casper/zeros.bin
+xorriso -outdev zeros.iso -map zeros / -find /casper/zeros.bin -exec set_filter --zisofs -- 2>/dev/null
+livetree packed
+{ cat marker.img && head -c 60M /dev/zero; } | put packed/casper/initrd.img
+xorriso -outdev packed.iso -map packed / -find /casper/initrd.img -exec set_filter --zisofs -- 2>/dev/null
+livetree folders
+for folder in $(seq -w 600); do put "folders/many/$folder/empty" </dev/null; done
+makeiso folders
+livetree longnames
+mkdir longnames/long
+(cd longnames/long && seq -w 3000 | sed 's/$/'"$(printf 'n%.0s' {1..231})"'/' | xargs touch)
+tar -C longnames -cf longnames.tar .
+livetree twofold
+head -c 25M /dev/urandom | tee twofold/casper/POOL.BIN | put twofold/casper/pool.bin
+makeiso twofold
+livetree inodes
+for file in $(seq 60); do put "inodes/empty/$file" </dev/null; done
+makeiso inodes
+
 # fill MEGABYTES: another program leaves only that much room on the drive.
 fill() {
     local free
@@ -83,6 +106,51 @@ noroom() {
     fatisclean
 }
 
+# refused IMAGE [MEGABYTES]: on a drive with an earlier system, and only that much room left, the image is
+# refused before anything of that system goes.
+refused() {
+    local before
+    [ -z "${2:-}" ] || fill "$2"
+    before=$(treeof "$drive"; head -c 512 "$device" | md5sum; head -c 440 "${device%1}" | md5sum)
+    ends installfailed "targetdrive=$device" "isofile=$1"
+    says "The files of this installation need"
+    same "$before" "$(treeof "$drive"; head -c 512 "$device" | md5sum; head -c 440 "${device%1}" | md5sum)"
+    rm -f "$drive/filler"
+}
+
+# What the run writes is weighed as an upper bound, so each of these images is refused while the earlier
+# system is still there, and that still boots.
+scant() {
+    local image
+    plugin "$1"
+    ends success "targetdrive=$device" isofile=live.iso
+    case $1 in
+    scantfat)
+        for image in zeros.iso packed.iso; do refused "$image" 20; done
+        refused longnames.tar 1
+        # With room for the folder's entries, twice over, it goes through.
+        fill 11
+        ends success "targetdrive=$device" isofile=longnames.tar
+        rm "$drive/filler"
+        ;;
+    scantfat16) refused folders.iso 12 ;;
+    scantext)
+        refused zeros.iso 20
+        refused twofold.iso 40
+        ;;
+    scantinodes)
+        refused inodes.iso
+        says "new files and folders on $drive/, which has room for"
+        ;;
+    esac
+    umount "$drive"
+}
+
+scantfat() { scant scantfat; }
+scantfat16() { scant scantfat16; }
+scantext() { scant scantext; }
+scantinodes() { scant scantinodes; }
+
 namesandlabels() {
     plugin twins
     ends success "targetdrive=$device" isofile=twins.iso
@@ -92,9 +160,11 @@ namesandlabels() {
     same FAR_TOO_LON "$(blkid -p -o value -s LABEL "$device")"
     holds "$drive/syslinux.cfg" "archisolabel=FAR_TOO_LON"
 
+    # Refused before the earlier system goes.
     ends installfailed "targetdrive=$device" isofile=oversize.tar
-    says "could not be written to $drive/: casper/system.squashfs"
+    says "$drive/casper/system.squashfs is too large for the file system on $drive/, which holds files of up to"
     says "File too large"
+    holds "$drive/syslinux.cfg" "archisolabel=FAR_TOO_LON"
 
     # Through the kernel's FAT driver, the loader is installed without mtools.
     rm /usr/bin/mcopy
@@ -365,6 +435,10 @@ makedrive few vfat 96 -s 8
 makedrive tiny vfat 32 -s 1
 makedrive enough vfat 34 -s 1
 makedrive held vfat
+makedrive scantfat vfat
+makedrive scantfat16 vfat 160 -F 16 -s 64
+makedrive scantext ext4
+makedrive scantinodes ext4 160 -T largefile4
 makedrive sectors vfat 160
 makedrive bigalloc ext4 96 -O bigalloc -C 16384
 # sectors DISK COUNT: the FAT's count of sectors, in its 32-bit field.
@@ -403,12 +477,14 @@ guest() {
     oneatatime) inguest oneatatime halves another linux ;;
     unbootable) inguest unbootable few tiny sectors bigalloc fat16many pastend enough ;;
     heldout) inguest heldout held ;;
+    scant*) inguest "$1" "$1" ;;
     esac
 }
 makeguest
-sidebyside guest fullfat noroom namesandlabels tables crowded systemdisk ejected oneatatime unbootable heldout
+sidebyside guest fullfat noroom namesandlabels tables crowded systemdisk ejected oneatatime unbootable heldout \
+    scantfat scantfat16 scantext scantinodes
 
 cmp -n 1M gpt.before gpt.disk
 same tenth.disk10 "$(sfdisk -d tenth.disk | awk '/bootable/ { print $1 }')"
-sidebyside boots bare tenth pulled enough roomless
-holds roomless.serial "console=ttyS0 quiet"
+sidebyside boots bare tenth pulled enough roomless scantfat scantfat16 scantext scantinodes
+for drive in roomless scantfat scantfat16 scantext scantinodes; do holds "$drive.serial" "console=ttyS0 quiet"; done
