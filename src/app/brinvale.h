@@ -18,6 +18,8 @@ public:
 
     // Once, before the window is shown. True when the options ask for an unattended start.
     bool initmainwindow(const startoptions &options);
+    // Ends the program as closing the window does; a run, or one that is to report, ends as failed.
+    [[noreturn]] void stopbysignal(int number);
 
 private slots:
     void on_distroselect_currentIndexChanged(int distroselectIndex);
@@ -37,8 +39,6 @@ public slots:
     void cpprogressupdate64(qint64 dlbytes, qint64 maxbytes);
     void on_okbutton_clicked();
     void killApplication();
-    // Ends the program as closing the window does; a run, or one that is to report, ends as failed.
-    [[noreturn]] void stopbysignal(int number);
 
 private:
     // choicespage.cpp
