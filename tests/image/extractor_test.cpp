@@ -1380,7 +1380,7 @@ private slots:
         flags.ignoreoutofspace = flags.unattended = true;
         const outcome refused = extract("head -c 9M /dev/zero >tree/huge; " + iso);
         QCOMPARE(refused.kind, ending::failed);
-        QCOMPARE(refused.message, "The files of this installation need 10 MB on " + target.targetmount +
+        QCOMPARE(refused.message, "The files of this installation need 11 MB on " + target.targetmount +
                                       ", which has 8188 KB free.");
         QCOMPARE(treeof("drive"), QStringList("syslinux.cfg"));
 
