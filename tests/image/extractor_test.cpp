@@ -1350,6 +1350,10 @@ private slots:
         QTest::newRow("not extracted") << "head -c 7M /dev/zero >tree/huge; " + iso << true << true;
         QTest::newRow("hard links become copies")
             << "head -c 4M /dev/zero >tree/a; ln tree/a tree/b; tar -C tree -cf image ." << false << false;
+        QTest::newRow("compressed, as unpacked")
+            << "head -c 7M /dev/zero >tree/huge; " + zisofs << false << false;
+        QTest::newRow("names that differ in case")
+            << "head -c 4M /dev/urandom | tee tree/pool >tree/POOL; " + iso << false << false;
     }
 
     void theroomisweighedfirst()
