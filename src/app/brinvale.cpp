@@ -7,6 +7,8 @@
 #include "run/installrun.h"
 #include "system/tempfiles.h"
 
+#include <cstring>
+
 brinvale::brinvale(QWidget *parent) : QWidget(parent)
 {
     setupUi(this);
@@ -48,6 +50,17 @@ void brinvale::killApplication()
     if (const outcome cleared = clearidlemarker(target); !cleared)
         printerror(cleared.fulltext());
     quitprocess(EXIT_SUCCESS);
+}
+
+void brinvale::stopbysignal(int number)
+{
+    if (const outcome cleared = clearidlemarker(target); !cleared)
+        printerror(cleared.fulltext());
+    if (busy || flags.exitoncompletion) {
+        reportandquit(failure(tr("The installation was stopped before it was finished."), strsignal(number)),
+                      killedbysignal + number);
+    }
+    quitprocess(killedbysignal + number);
 }
 
 void brinvale::setactive(std::initializer_list<QWidget *> widgets, bool active)

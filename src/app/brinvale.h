@@ -18,6 +18,8 @@ public:
 
     // Once, before the window is shown. True when the options ask for an unattended start.
     bool initmainwindow(const startoptions &options);
+    // Ends the program as closing the window does; a run, or one that is to report, ends as failed.
+    [[noreturn]] void stopbysignal(int number);
 
 private slots:
     void on_distroselect_currentIndexChanged(int distroselectIndex);

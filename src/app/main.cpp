@@ -36,7 +36,7 @@ int main(int argc, char **argv)
     window.setWindowIcon(windowicon());
     QObject::connect(&application, &QApplication::lastWindowClosed, &window, &brinvale::killApplication);
     const bool unattended = window.initmainwindow(options);
-    quitonsignals();
+    quitonsignals([&window](int number) { window.stopbysignal(number); });
     window.show();
     if (unattended)
         QTimer::singleShot(0, &window, &brinvale::on_okbutton_clicked);

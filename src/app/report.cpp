@@ -38,11 +38,11 @@ void printerror(QString text)
     std::fprintf(stderr, "%s\n", qPrintable(text.replace('\t', ' ').remove(controls)));
 }
 
-void reportandquit(const outcome &end)
+void reportandquit(const outcome &end, std::optional<int> status)
 {
     const exitreport report = reportof(end.kind);
     std::printf("exitstatus:%s\n", report.word);
     if (!end && !end.message.isEmpty())
         printerror(end.fulltext());
-    quitprocess(report.status);
+    quitprocess(status.value_or(report.status));
 }

@@ -103,6 +103,7 @@ struct extraction {
     outcome makedirectories(QStringList directories);
     QStringList notontarget(QStringList names) const;
     placement plan(const archivefiles &files, const QStringList &names);
+    void countfolders(const QStringList &directories);
     outcome extractfiles(const placement &placed,
                          const std::function<outcome(QStringList &written)> &addmore);
     outcome addrescuefiles(QStringList &written);
@@ -136,6 +137,7 @@ outcome extraction::extract()
             return done;
     }
     const imagevolume volume = volumeof(image);
+    room.addownfiles(target.targetdir);
     menus = {
         .files = menufilesof(contents.files),
         .index = contents.files,
@@ -159,6 +161,7 @@ outcome extraction::extractplainimage()
     if (auto done = target.isusb() ? findowncfg(layout.names) : outcome{}; !done)
         return done;
     const placement placed = plan(flags.skipextraction ? archivefiles() : contents.files, layout.names);
+    countfolders(layout.directories);
     if (auto done = found.useimagecfg ? makeway(!flags.skipextraction) : takebootfiles(); !done)
         return done;
     if (auto done = makedirectories(layout.directories); !done)
@@ -184,32 +187,37 @@ outcome extraction::extractrescueimage()
     const archivecontents tree = boottreeof(contents);
     const placement placed = plan(tree.files, pathsof(tree.files));
     room.add(target.targetmount + "rescue/rescue.iso", QFileInfo(image).size());
+    const QStringList folders = withparents(tree.folders + QStringList("rescue"), placed.names);
+    countfolders(folders);
     if (auto done = inplace ? makeway(!kernel.path.isEmpty()) : copybootfiles(); !done)
         return done;
 
-    if (auto done = makedirectories(withparents(tree.folders + QStringList("rescue"), placed.names)); !done)
+    if (auto done = makedirectories(folders); !done)
         return done;
     return extractfiles(placed, [this](QStringList &written) { return addrescuefiles(written); });
 }
 
-// Leaves out what the placement rule refuses, and counts the rest in the room that the run needs. A
-// file too large for the drive fails on its own, and one that FAT would take for another is counted once.
+// Leaves out what the placement rule refuses, and counts the rest in the room that the run needs. Names
+// that FAT takes for one still count twice, as the second is staged while the first is in place.
 placement extraction::plan(const archivefiles &files, const QStringList &names)
 {
     placement placed;
-    QSet<QString> spellings;
-    const qint64 largest = largestfilein(target.targetmount);
     for (qsizetype i = 0; i < files.size(); ++i) {
         if (rule.refusesfile(names[i]))
             continue;
         placed.files << files[i];
         placed.names << names[i];
-        const QString spelling = fatspelling(names[i]);
-        if (!files[i].islink && qint64(files[i].size) <= largest && !spellings.contains(spelling))
-            room.add(target.targetmount + names[i], files[i].size);
-        spellings.insert(spelling);
+        room.add(target.targetmount + names[i], roomfor(files[i]));
     }
     return placed;
+}
+
+void extraction::countfolders(const QStringList &directories)
+{
+    for (const QString &name : directories) {
+        if (!rule.refusesfolder(name))
+            room.addfolder(target.targetmount + name);
+    }
 }
 
 // Extracts the files, lets `addmore` write others, and lists them all even when the run stops here.
@@ -371,7 +379,7 @@ outcome extraction::copybootfiles()
         ui.setstatus(line, richtext(status, member.path));
         members << member;
         names << name;
-        room.add(target.targetdir + name, member.size);
+        room.add(target.targetdir + name, roomfor(member));
     };
     ui.say({});
     take(kernel, kernelname, statusline::pdesc2, uitext::tr("Copying kernel file from %1"));
@@ -379,7 +387,7 @@ outcome extraction::copybootfiles()
     // Each further initrd is staged beside the drive's one before it is joined to it.
     if (!borrows && !initrd.path.isEmpty()) {
         for (const archivemember &part : std::as_const(moreinitrds))
-            room.add(target.targetdir + initrdname, 2 * part.size);
+            room.add(target.targetdir + initrdname, 2 * roomfor(part));
     }
     if (auto done = makeway(borrows || !kernel.path.isEmpty()); !done)
         return done;

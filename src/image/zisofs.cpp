@@ -156,6 +156,11 @@ quint64 plainsizeof(const archivemember &member)
     return member.recordsize < 0 ? std::numeric_limits<quint32>::max() : quint64(member.recordsize);
 }
 
+quint64 roomfor(const archivemember &member)
+{
+    return member.compressed ? member.size + plainsizeof(member) : member.size;
+}
+
 outcome unpackzisofs(const QString &path, const archivemember &member)
 {
     QFile stored(path);

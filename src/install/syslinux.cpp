@@ -108,31 +108,65 @@ outcome copyifmissing(const QString &source, const QString &destination)
     return contents ? replacefile(destination, contents.value) : outcome(contents);
 }
 
+// The drive's logical sector size and the partition's size; those of a plain file are taken for the usual
+// one and its length.
+struct partitionfacts {
+    quint32 sectorsize = 0;
+    qint64 size = -1; // not known
+};
+
+partitionfacts factsof(const QFile &partition)
+{
+    constexpr int usual = 512;
+    int sectorsize = usual;
+    quint64 size = 0;
+    if (!partition.isOpen() || ::ioctl(partition.handle(), BLKSSZGET, &sectorsize) != 0)
+        sectorsize = usual;
+    if (!partition.isOpen() || ::ioctl(partition.handle(), BLKGETSIZE64, &size) != 0)
+        return {quint32(sectorsize), partition.isOpen() ? partition.size() : -1};
+    return {quint32(sectorsize), qint64(size)};
+}
+
 // What the loader cannot start from although its installer takes it, each seen with the real loader.
-// `head` is the start of the partition, `sectorsize` that of the drive.
-outcome checkloadable(const QString &device, const QString &type, const QByteArray &head, quint32 sectorsize)
+// `head` is the start of the partition.
+outcome checkloadable(const QString &device, const QString &type, const QByteArray &head,
+                      const partitionfacts &partition)
 {
     if (type == "vfat") {
+        const QString anew = uitext::tr("Copy your files off the drive and format it anew with the usual "
+                                        "settings.");
         const quint32 bytespersector = numberat(head, 11, 2);
-        if (bytespersector != sectorsize) {
+        if (bytespersector != partition.sectorsize) {
             return failure(
                 uitext::tr("The FAT file system on %1 has sectors of %2 bytes, but the boot loader "
                            "needs sectors of %3 bytes, as the drive has.")
                     .arg(device)
                     .arg(bytespersector)
-                    .arg(sectorsize),
-                uitext::tr("Copy your files off the drive and format it anew with the usual "
-                           "settings."));
+                    .arg(partition.sectorsize),
+                anew);
         }
-        // The loader tells FAT32 by its number of clusters alone, not by the layout.
+        // The kernel would read what lies past the end as nothing, the loader as part of the FAT.
+        const fatlayout layout = readfatlayout(head);
+        if (partition.size >= 0 && layout.size > partition.size) {
+            return failure(
+                uitext::tr("The FAT file system on %1 claims more room than its partition has.").arg(device),
+                anew);
+        }
+        // The loader tells FAT32 by its number of clusters alone, not by the layout as the kernel does.
         constexpr qint64 fewestonfat32 = 65525;
-        if (const fatlayout layout = readfatlayout(head); layout.fat32 && layout.clusters < fewestonfat32) {
+        if (layout.fat32 && layout.clusters < fewestonfat32) {
             return failure(
                 uitext::tr("The FAT32 file system on %1 has fewer clusters than the boot loader "
                            "needs.")
                     .arg(device),
                 uitext::tr("Copy your files off the drive and format it anew as FAT16, or as FAT32 "
                            "with smaller clusters."));
+        }
+        if (!layout.fat32 && layout.clusters >= fewestonfat32) {
+            return failure(uitext::tr("The FAT16 file system on %1 has more clusters than the boot loader "
+                                      "reads as FAT16.")
+                               .arg(device),
+                           anew);
         }
     }
     constexpr qsizetype superblock = 1024;
@@ -143,16 +177,6 @@ outcome checkloadable(const QString &device, const QString &type, const QByteArr
             uitext::tr("Copy your files off the drive and format it anew without bigalloc."));
     }
     return {};
-}
-
-// The drive's logical sector size; that of a plain file is taken for the usual one.
-quint32 sectorsizeof(const QFile &partition)
-{
-    constexpr int usual = 512;
-    int size = usual;
-    if (!partition.isOpen() || ::ioctl(partition.handle(), BLKSSZGET, &size) != 0)
-        size = usual;
-    return quint32(size);
 }
 
 // A "kernel" line would leave it to the file's extension what the loader starts, and memtest86+.bin
@@ -181,8 +205,11 @@ outcome checkusbtarget(const toolpaths &tools, const targetinfo &target)
                            .arg(target.targetdisk),
                        advice);
     }
-    // A type that cannot be read, as without blkid, is left for the installer to judge.
-    const QString type = readdevtype(tools, device);
+    // A type that cannot be read, as without blkid, is left for the installer to judge. blkid knows no FAT
+    // whose counts disagree, but the kernel's FAT driver may hold it all the same.
+    QString type = readdevtype(tools, device);
+    if (type == novalue && fatdriverholds(target.targetdir))
+        type = "vfat";
     if (type != novalue && !isusabletype(type)) {
         return failure(
             uitext::tr("%1 holds a file system of type %2, but FAT32, ext2, ext3 or ext4 is needed.")
@@ -194,8 +221,8 @@ outcome checkusbtarget(const toolpaths &tools, const targetinfo &target)
         QFile partition(device);
         const QByteArray head = partition.open(QIODevice::ReadOnly) ? partition.read(headsize) : QByteArray();
         // What cannot be read is left for the installer to judge, as above.
-        if (auto done = head.size() == headsize ? checkloadable(device, type, head, sectorsizeof(partition))
-                                                : outcome{};
+        if (auto done =
+                head.size() == headsize ? checkloadable(device, type, head, factsof(partition)) : outcome{};
             !done)
             return done;
     }

@@ -133,6 +133,7 @@ outcome installrun::placebootfiles(const bootsource &kernel, const bootsource &i
 {
     using enum bootsource::kind;
     roomneed room;
+    room.addownfiles(target.targetdir);
     QList<std::pair<bootsource, QString>> copies;
     for (const auto &[source, name] : {std::pair(kernel, kernelname), std::pair(initrd, initrdname)}) {
         const QString destination = target.targetdir + name;

@@ -283,10 +283,30 @@ fatlayout readfatlayout(const QByteArray &boot)
     const qint64 rootsectors =
         layout.sectorsize > 0 ? (layout.rootsize + layout.sectorsize - 1) / layout.sectorsize : 0;
     const qint64 datastart = layout.rootstart + rootsectors * layout.sectorsize;
-    const qint64 total = count(19, 32) * layout.sectorsize;
-    if (layout.clustersize > 0 && total > datastart)
-        layout.clusters = (total - datastart) / layout.clustersize;
+    layout.size = count(19, 32) * layout.sectorsize;
+    if (layout.clustersize > 0 && layout.size > datastart)
+        layout.clusters = (layout.size - datastart) / layout.clustersize;
     return layout;
+}
+
+qint64 fixedtopentries(const QString &device)
+{
+    constexpr qint64 entrysize = 32;
+    constexpr qint64 bootsize = 512;
+    QFile file(device);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const fatlayout layout = readfatlayout(file.read(bootsize));
+    if (layout.fat32 || layout.rootsize <= 0 || !file.seek(layout.rootstart))
+        return -1;
+    const QByteArray entries = file.read(layout.rootsize);
+    if (entries.size() != layout.rootsize)
+        return -1;
+    qint64 free = 0;
+    for (qint64 at = entries.size() - entrysize; at >= 0 && (entries[at] == '\0' || entries[at] == '\xe5');
+         at -= entrysize)
+        ++free;
+    return free;
 }
 
 void givebackheldout()

@@ -23,10 +23,16 @@ struct fatlayout {
     qint64 rootsize = 0;  // 0 on FAT32, whose top directory is a chain of clusters
     qint64 clustersize = 0;
     qint64 clusters = 0; // none where the counts leave no room for any
+    qint64 size = 0;     // in all, as its count of sectors gives it
     bool fat32 = false;  // laid out as FAT32, which is how the kernel tells it; the boot loader goes by
                          // `clusters` alone
 };
 fatlayout readfatlayout(const QByteArray &boot);
+
+// How many entries the top directory of FAT12 or FAT16 on `device`, which cannot grow, surely has free:
+// those after its last one in use, as a long name needs entries side by side. -1 for a top directory that
+// can grow, or a device that cannot be read.
+qint64 fixedtopentries(const QString &device);
 
 // Whether the kernel's own FAT driver holds the file system at `directory`, so that a tool can do its
 // work through the mount in place of the device.

@@ -5,6 +5,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -119,6 +121,14 @@ partitionpath pathonpartition(const QString &path)
 QByteArray filesystemof(const QString &directory)
 {
     return mountholding(directory).number;
+}
+
+bool holdsmounts(const QString &directory)
+{
+    const QString inside = QFileInfo(directory).canonicalFilePath() + '/';
+    return inside.size() > 1 && std::ranges::any_of(listmounts(), [&](const mountline &mount) {
+               return mount.directory.startsWith(inside);
+           });
 }
 
 QStringList mountoptions(const QString &directory)

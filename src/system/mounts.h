@@ -33,6 +33,9 @@ partitionpath pathonpartition(const QString &path);
 // The same for all mounts of one file system.
 QByteArray filesystemof(const QString &directory);
 
+// Whether anything is mounted inside the directory.
+bool holdsmounts(const QString &directory);
+
 // The options of the mount that holds the directory, its own and its file system's, as the kernel words
 // them; none if there is no such directory.
 QStringList mountoptions(const QString &directory);

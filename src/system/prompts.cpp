@@ -1,12 +1,14 @@
 #include "system/prompts.h"
 
 #include "core/texts.h"
+#include "system/fat.h"
 #include "system/files.h"
 #include "system/mounts.h"
 #include "system/tempfiles.h"
 
 #include <QDir>
 
+#include <linux/magic.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
 
@@ -48,6 +50,22 @@ outcome checkfreespace(frontend &ui, runflags &flags, const QString &directory)
     return space.f_bavail * space.f_bsize < crumbs ? askoutofspace(ui, flags, directory) : outcome{};
 }
 
+namespace {
+
+constexpr qint64 fatentry = 32;
+constexpr qsizetype fatnamepart = 13; // characters in each further entry of a long name
+// The loader, its menu modules, the menus, the lists, and the run's private folder with its stamp, as
+// the installer and the run write them, with room to spare.
+constexpr qint64 ownbytes = 512 << 10;
+constexpr int ownfiles = 16;
+constexpr qsizetype ownname = 15;
+// What ext4 keeps in the inode itself, and in each 12-byte record of its extent tree; ext2 and ext3 map
+// more blocks in each.
+constexpr quint64 inodeextents = 4;
+constexpr quint64 extentrecord = 12;
+
+} // namespace
+
 // The file system of the nearest folder on the way to `path` that exists.
 roomneed::filesystem *roomneed::holding(const QString &path)
 {
@@ -60,20 +78,103 @@ roomneed::filesystem *roomneed::holding(const QString &path)
     }
     filesystem &found = systems[status.st_dev];
     if (found.directory.isEmpty()) {
-        struct statfs space {};
         const QString top = mounttop(directory);
         found.directory = top.isEmpty() ? directory : top.endsWith('/') ? top : top + '/';
-        found.block = ::statfs(QFile::encodeName(directory), &space) == 0 ? quint64(space.f_bsize) : 1;
+        found.largest = largestfilein(directory);
+        struct statfs space {};
+        if (::statfs(QFile::encodeName(directory), &space) == 0) {
+            found.block = quint64(space.f_bsize);
+            found.fat = space.f_type == MSDOS_SUPER_MAGIC;
+            found.freeinodes = space.f_files > 0 ? qint64(space.f_ffree) : -1;
+        }
+        if (found.fat)
+            found.topentries = fixedtopentries(deviceholding(found.directory));
     }
     return &found;
 }
 
+// A name in its folder: on FAT one entry, and one more for each 13 characters of its long name; elsewhere
+// a record of the name's bytes.
+void roomneed::addentry(filesystem &place, const QString &path)
+{
+    const QString name = path.mid(path.lastIndexOf('/') + 1);
+    const QString parent = folderof(path);
+    constexpr qint64 recordhead = 8;
+    constexpr qint64 recordalign = 4;
+    const qint64 bytes = place.fat ? fatentry * (1 + (name.size() + fatnamepart - 1) / fatnamepart)
+                                   : (recordhead + QFile::encodeName(name).size() + recordalign - 1) /
+                                         recordalign * recordalign;
+    if (place.topentries >= 0 && parent == place.directory)
+        place.topneeded += bytes / fatentry;
+    place.folders[parent].entrybytes += bytes;
+}
+
 void roomneed::add(const QString &destination, quint64 size)
 {
-    if (filesystem *place = holding(destination)) {
-        place->needed += qint64((size + place->block - 1) / place->block * place->block);
-        drop(destination);
+    const QString path = QDir::cleanPath(destination);
+    filesystem *place = holding(path);
+    if (!place)
+        return;
+    if (size > quint64(place->largest)) {
+        if (place->toolarge.isEmpty())
+            place->toolarge = path;
+        return;
     }
+    const qint64 blocks = place->blocks(qint64(size));
+    qint64 mapping = 0;
+    if (!place->fat && quint64(blocks) > inodeextents) {
+        const qint64 records = qint64(place->block / extentrecord);
+        const qint64 leaves = (blocks + records - 1) / records;
+        mapping = leaves + (leaves + records - 1) / records + 1;
+    }
+    place->needed += (blocks + mapping) * qint64(place->block);
+    ++place->inodes;
+    addentry(*place, path);
+    addfolder(folderof(path));
+    drop(path);
+}
+
+void roomneed::addfolder(const QString &path)
+{
+    const QString folder = QDir::cleanPath(path);
+    if (folder.isEmpty() || pathexists(folder))
+        return;
+    filesystem *place = holding(folder);
+    if (!place)
+        return;
+    folderneed &need = place->folders[folder + '/'];
+    if (std::exchange(need.made, true))
+        return;
+    // Made where it goes and where the run stages its files.
+    place->inodes += 2;
+    if (place->fat)
+        need.entrybytes += 2 * fatentry; // "." and ".."
+    addentry(*place, folder);
+    addfolder(folderof(folder));
+}
+
+void roomneed::addownfiles(const QString &directory)
+{
+    filesystem *place = holding(directory + QString(ownname, 'x'));
+    if (!place)
+        return;
+    place->needed += ownbytes + ownfiles * qint64(place->block);
+    place->inodes += ownfiles;
+    for (int file = 0; file < ownfiles; ++file)
+        addentry(*place, directory + QString(ownname, 'x'));
+}
+
+// A folder takes whole blocks for its entries, twice: where it goes and where the run stages its files.
+// On ext, the blocks of a large folder may be half full, with one more that indexes them.
+qint64 roomneed::filesystem::total() const
+{
+    qint64 bytes = needed;
+    for (const folderneed &folder : folders) {
+        const qint64 filled = blocks(fat ? folder.entrybytes : 2 * folder.entrybytes);
+        const qint64 taken = std::max(folder.made ? qint64(1) : qint64(0), filled) + (!fat && filled > 1);
+        bytes += 2 * taken * qint64(block);
+    }
+    return bytes;
 }
 
 void roomneed::drop(const QString &path)
@@ -92,12 +193,33 @@ void roomneed::drop(const QString &path)
 outcome roomneed::check(frontend &ui, runflags &flags) const
 {
     for (const filesystem &place : systems) {
+        if (!place.toolarge.isEmpty()) {
+            return failure(
+                uitext::tr("%1 is too large for the file system on %2, which holds files of up to %3.")
+                    .arg(place.toolarge, place.directory, sizetotext(quint64(place.largest))),
+                qt_error_string(EFBIG));
+        }
+    }
+    for (const filesystem &place : systems) {
         const qint64 room = roomin(place.directory);
-        if (place.needed <= room)
+        const qint64 needed = place.total();
+        QString shortage;
+        if (needed > room) {
+            shortage = uitext::tr("The files of this installation need %1 on %2, which has %3 free.")
+                           .arg(sizetotext(needed), place.directory, sizetotext(room));
+        } else if (place.freeinodes >= 0 && place.inodes > place.freeinodes) {
+            shortage =
+                uitext::tr("The files of this installation need %1 new files and folders on %2, which "
+                           "has room for %3.")
+                    .arg(QString::number(place.inodes), place.directory, QString::number(place.freeinodes));
+        } else if (place.topentries >= 0 && place.topneeded > place.topentries) {
+            shortage = uitext::tr("The files of this installation need %1 entries in the top folder of %2, "
+                                  "which has %3 free.")
+                           .arg(QString::number(place.topneeded), place.directory,
+                                QString::number(place.topentries));
+        }
+        if (shortage.isEmpty())
             continue;
-        const QString shortage =
-            uitext::tr("The files of this installation need %1 on %2, which has %3 free.")
-                .arg(sizetotext(place.needed), place.directory, sizetotext(room));
         if (flags.unattended)
             return failure(shortage);
         if (flags.ignoreoutofspace)

@@ -3,6 +3,7 @@
 #include "core/texts.h"
 #include "system/fat.h"
 #include "system/files.h"
+#include "system/mounts.h"
 #include "system/process.h"
 
 #include <QCoreApplication>
@@ -13,9 +14,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
-#include <filesystem>
 #include <linux/magic.h>
+#include <string_view>
 #include <sys/eventfd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -33,13 +35,64 @@ constexpr auto filesname = "files";
 
 QStringList livingdirs;
 
-// Unlike Qt, this also gets at names that are not UTF-8. Links are removed, not followed.
+// The mount that the name in the folder leads into; 0 where that cannot be told.
+quint64 mountof(int folder, const char *name)
+{
+    struct statx facts {};
+    const int flags = AT_SYMLINK_NOFOLLOW | (*name == '\0' ? AT_EMPTY_PATH : 0);
+    if (::statx(folder, name, flags, STATX_TYPE | STATX_MNT_ID, &facts) != 0 ||
+        (facts.stx_mask & STATX_MNT_ID) == 0)
+        return 0;
+    return facts.stx_mnt_id;
+}
+
+// Empties the folder, held open, but leaves every mount inside it, and what leads to one, as it is.
+// Links are removed, not followed. False if anything stays.
+bool emptyfolder(int folder, quint64 mount)
+{
+    const int listed = ::dup(folder);
+    DIR *entries = listed >= 0 ? ::fdopendir(listed) : nullptr;
+    if (!entries) {
+        if (listed >= 0)
+            ::close(listed);
+        return false;
+    }
+    bool emptied = true;
+    while (const dirent *entry = ::readdir(entries)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..")
+            continue;
+        if (mountof(folder, entry->d_name) != mount) {
+            emptied = false;
+            continue;
+        }
+        if (::unlinkat(folder, entry->d_name, 0) == 0)
+            continue;
+        const int inner = ::openat(folder, entry->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        // Checked again on the folder itself, in case a mount came in between.
+        const bool cleared = inner >= 0 && mountof(inner, "") == mount && emptyfolder(inner, mount);
+        if (inner >= 0)
+            ::close(inner);
+        emptied = emptied && cleared && ::unlinkat(folder, entry->d_name, AT_REMOVEDIR) == 0;
+    }
+    ::closedir(entries);
+    return emptied;
+}
+
+// Unlike Qt, this also gets at names that are not UTF-8. It never leaves the file system and mount that
+// the directory is on: a mount inside stays, and so do the folders that lead to it.
 bool removetree(const QString &path)
 {
-    std::error_code failed;
-    std::filesystem::remove_all(QFile::encodeName(path).toStdString(), failed);
-    errno = failed.value();
-    return !failed;
+    const QByteArray name = QFile::encodeName(QDir::cleanPath(path));
+    const int folder = ::open(name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0)
+        return ::unlink(name) == 0 || errno == ENOENT;
+    const quint64 mount = mountof(folder, "");
+    const bool emptied = mount != 0 && emptyfolder(folder, mount);
+    const int error = errno;
+    ::close(folder);
+    errno = error;
+    return emptied && ::rmdir(name) == 0;
 }
 
 // A text that nobody writes by chance into a folder of that name.
@@ -103,7 +156,9 @@ outcome clearleftin(const QString &directory)
         const int folder = ::open(QFile::encodeName(path), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (folder < 0)
             continue;
-        const bool ours = ismadebyus(folder, name, parent) && ::flock(folder, LOCK_EX | LOCK_NB) == 0;
+        // One that holds a mount stays as it is: what lies there is not the run's.
+        const bool ours =
+            ismadebyus(folder, name, parent) && !holdsmounts(path) && ::flock(folder, LOCK_EX | LOCK_NB) == 0;
         const bool removed = !ours || removetree(path);
         const outcome done = removed ? outcome{} : cannotremove(path);
         ::close(folder);
@@ -187,7 +242,7 @@ void quitprocess(int status)
     std::_Exit(status);
 }
 
-void quitonsignals()
+void quitonsignals(const std::function<void(int number)> &stop)
 {
     // A handler may do next to nothing, so it only wakes the event loop.
     static const int wakeup = ::eventfd(0, EFD_CLOEXEC);
@@ -195,8 +250,8 @@ void quitonsignals()
     if (wakeup < 0)
         return;
     auto *notifier = new QSocketNotifier(wakeup, QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, [] {
-        constexpr int killedbysignal = 128;
+    QObject::connect(notifier, &QSocketNotifier::activated, [stop] {
+        stop(caught);
         quitprocess(killedbysignal + caught);
     });
 

@@ -1488,6 +1488,10 @@ private slots:
         QTest::newRow("not extracted") << "head -c 7M /dev/zero >tree/huge; " + iso << true << true;
         QTest::newRow("hard links become copies")
             << "head -c 4M /dev/zero >tree/a; ln tree/a tree/b; tar -C tree -cf image ." << false << false;
+        QTest::newRow("compressed, as unpacked")
+            << "head -c 7M /dev/zero >tree/huge; " + zisofs << false << false;
+        QTest::newRow("names that differ in case")
+            << "head -c 4M /dev/urandom | tee tree/pool >tree/POOL; " + iso << false << false;
     }
 
     void theroomisweighedfirst()
@@ -1518,7 +1522,7 @@ private slots:
         flags.ignoreoutofspace = flags.unattended = true;
         const outcome refused = extract("head -c 9M /dev/zero >tree/huge; " + iso);
         QCOMPARE(refused.kind, ending::failed);
-        QCOMPARE(refused.message, "The files of this installation need 10 MB on " + target.targetmount +
+        QCOMPARE(refused.message, "The files of this installation need 11 MB on " + target.targetmount +
                                       ", which has 8188 KB free.");
         QCOMPARE(treeof("drive"), QStringList("syslinux.cfg"));
 

@@ -133,6 +133,21 @@ private slots:
         QTEST(layout.clusters, "clusters");
         QTEST(layout.fat32, "fat32");
     }
+
+    // Only a top directory that cannot grow has a number, and only the entries after its last one in use
+    // count: a long name takes entries side by side.
+    void fixedtopentriesarecounted()
+    {
+        shell("mkfs.vfat -C -F 16 -s 1 -r 64 sixteen 4096; mkfs.vfat -C -F 32 -s 1 thirtytwo 40960");
+        QCOMPARE(fixedtopentries("sixteen"), 64);
+        QCOMPARE(fixedtopentries("thirtytwo"), -1);
+        QCOMPARE(fixedtopentries("missing"), -1);
+        shell("touch a-name-of-twenty-six-letters short; MTOOLS_SKIP_CHECK=1 mcopy -i sixteen "
+              "a-name-of-twenty-six-letters short ::/; MTOOLS_SKIP_CHECK=1 mdel -i sixteen "
+              "::/a-name-of-twenty-six-letters");
+        // 3 entries for the long name, freed but not at the end, and 2 for "short".
+        QCOMPARE(fixedtopentries("sixteen"), 64 - 3 - 2);
+    }
 };
 
 QTEST_GUILESS_MAIN(devicestest)

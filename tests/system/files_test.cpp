@@ -145,6 +145,39 @@ private slots:
         QCOMPARE(ui.questions, QStringList());
     }
 
+    // Folders and the files in them take blocks and inodes beyond their bytes; what a file system cannot
+    // hold at all ends the run without a question.
+    void foldersandinodescount_data()
+    {
+        QTest::addColumn<QString>("options");
+        QTest::addColumn<int>("folders");
+        QTest::addColumn<int>("files");
+        QTest::addColumn<QString>("shortage");
+        QTest::newRow("room") << "size=1M" << 10 << 10 << "";
+        QTest::newRow("folders") << "size=1M" << 200 << 0 << "need 2208 KB";
+        QTest::newRow("inodes") << "size=1M,nr_inodes=50" << 0 << 60 << "need 76 new files and folders";
+        QTest::newRow("inodes of folders")
+            << "size=1M,nr_inodes=50" << 20 << 0 << "need 58 new files and folders";
+    }
+
+    void foldersandinodescount()
+    {
+        QFETCH(QString, options);
+        QFETCH(int, folders);
+        QFETCH(int, files);
+        QFETCH(QString, shortage);
+        shell("mkdir drive; mount -t tmpfs -o " + options + " drive drive");
+        roomneed need;
+        for (int folder = 0; folder < folders; ++folder)
+            need.addfolder(here + QString("drive/many/%1").arg(folder));
+        for (int file = 0; file < files; ++file)
+            need.add(here + QString("drive/%1").arg(file), 0);
+        need.addownfiles(here + "drive/");
+        flags.unattended = true;
+        const outcome done = need.check(ui, flags);
+        QVERIFY2(shortage.isEmpty() ? bool(done) : done.message.contains(shortage), qPrintable(done.message));
+    }
+
     void acopyreportseachchunk()
     {
         const QByteArray data = QByteArray(262144, 'a') + 'b';

@@ -207,6 +207,21 @@ stampfor Linked >linkedstamp
 ln -s "$PWD/linkedstamp" $drive/brinvale-Linked/stamp
 mkdir $drive/brinvale-Folder/stamp
 { stampfor Longer && head -c 1M /dev/zero; } >$drive/brinvale-Longer/stamp
+# Stamped leftovers that hold a mount: the user's photos, bound from the drive itself, and a tmpfs, there and
+# in the temporary folder. The sweep leaves them as they are.
+mkdir -p $drive/photos /tmp/brinvale-Tmpfsx
+echo sunset >$drive/photos/p1.jpg
+for leftover in $drive/brinvale-{Photos,Tmpfsx} /tmp/brinvale-Tmpfsx; do
+    mkdir -p "$leftover/files/inner"
+    chmod 700 "$leftover"
+    stampfor "${leftover##*-}" >"$leftover/stamp"
+    touch "$leftover/files/beside"
+done
+mount --bind $drive/photos $drive/brinvale-Photos/files/inner
+mount -t tmpfs below $drive/brinvale-Tmpfsx/files/inner
+mount -t tmpfs below /tmp/brinvale-Tmpfsx/files/inner
+touch $drive/brinvale-Tmpfsx/files/inner/file /tmp/brinvale-Tmpfsx/files/inner/file
+mounted=$(treeof $drive/brinvale-{Photos,Tmpfsx} /tmp/brinvale-Tmpfsx $drive/photos)
 "$BRINVALE_PROGRAM" targetdrive=/dev/sdb1 method=custom "kernelfile=$kernel" initrdfile=marker.img \
     autoinstall=yes >line
 same exitstatus:success "$(cat line)"
@@ -223,6 +238,16 @@ for name in Copied Linked Folder Longer; do
 done
 same "$outside" "$(treeof /outside)"
 umount $drive/brinvale-Belowx
+same "$mounted" "$(treeof $drive/brinvale-{Photos,Tmpfsx} /tmp/brinvale-Tmpfsx $drive/photos)"
+test -f $drive/brinvale-Photos/files/inner/p1.jpg
+test -f $drive/brinvale-Tmpfsx/files/inner/file
+umount $drive/brinvale-{Photos,Tmpfsx}/files/inner /tmp/brinvale-Tmpfsx/files/inner
+# Once nothing is mounted there, the next run takes them away.
+"$BRINVALE_PROGRAM" targetdrive=/dev/sdb1 method=custom "kernelfile=$kernel" initrdfile=marker.img \
+    autoinstall=yes >line
+same exitstatus:success "$(cat line)"
+absent $drive/brinvale-{Photos,Tmpfsx} /tmp/brinvale-Tmpfsx
+holds $drive/photos/p1.jpg sunset
 
 holdtool /usr/bin/mcopy "*"
 for signal in TERM KILL; do

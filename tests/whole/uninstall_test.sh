@@ -288,7 +288,7 @@ cp -a /boot/. /away
 mount --move /away /boot
 kept=$(treeof /boot)
 ends installfailed installtype=hdd isofile=live.iso
-says "The files of this installation need 9 MB on /boot/, which has"
+says "The files of this installation need 10 MB on /boot/, which has"
 same "$kept" "$(treeof /boot)"
 umount /boot
 rmdir /away

@@ -33,6 +33,29 @@ put twins/doc/notes.txt.. <<<"ends in a dot"
 put twins/isolinux/text.cfg <<<$'label a\nkernel /casper/vmlinuz\nappend archisolabel=Far_too_long_a_label'
 makeiso twins
 
+# Images that take more than their listing says, or more than a count of bytes shows: files stored
+# compressed, an initrd among them; folders, long names and files that take inodes; names that differ
+# only in case.
+livetree zeros
+head -c 60M /dev/zero | put zeros/casper/zeros.bin
+xorriso -outdev zeros.iso -map zeros / -find /casper/zeros.bin -exec set_filter --zisofs -- 2>/dev/null
+livetree packed
+{ cat marker.img && head -c 60M /dev/zero; } | put packed/casper/initrd.img
+xorriso -outdev packed.iso -map packed / -find /casper/initrd.img -exec set_filter --zisofs -- 2>/dev/null
+livetree folders
+for folder in $(seq -w 600); do put "folders/many/$folder/empty" </dev/null; done
+makeiso folders
+livetree longnames
+mkdir longnames/long
+(cd longnames/long && seq -w 3000 | sed 's/$/'"$(printf 'n%.0s' {1..231})"'/' | xargs touch)
+tar -C longnames -cf longnames.tar .
+livetree twofold
+head -c 25M /dev/urandom | tee twofold/casper/POOL.BIN | put twofold/casper/pool.bin
+makeiso twofold
+livetree inodes
+for file in $(seq 60); do put "inodes/empty/$file" </dev/null; done
+makeiso inodes
+
 # fill MEGABYTES: another program leaves only that much room on the drive.
 fill() {
     local free
@@ -83,6 +106,51 @@ noroom() {
     fatisclean
 }
 
+# refused IMAGE [MEGABYTES]: on a drive with an earlier system, and only that much room left, the image is
+# refused before anything of that system goes.
+refused() {
+    local before
+    [ -z "${2:-}" ] || fill "$2"
+    before=$(treeof "$drive"; head -c 512 "$device" | md5sum; head -c 440 "${device%1}" | md5sum)
+    ends installfailed "targetdrive=$device" "isofile=$1"
+    says "The files of this installation need"
+    same "$before" "$(treeof "$drive"; head -c 512 "$device" | md5sum; head -c 440 "${device%1}" | md5sum)"
+    rm -f "$drive/filler"
+}
+
+# What the run writes is weighed as an upper bound, so each of these images is refused while the earlier
+# system is still there, and that still boots.
+scant() {
+    local image
+    plugin "$1"
+    ends success "targetdrive=$device" isofile=live.iso
+    case $1 in
+    scantfat)
+        for image in zeros.iso packed.iso; do refused "$image" 20; done
+        refused longnames.tar 1
+        # With room for the folder's entries, twice over, it goes through.
+        fill 11
+        ends success "targetdrive=$device" isofile=longnames.tar
+        rm "$drive/filler"
+        ;;
+    scantfat16) refused folders.iso 12 ;;
+    scantext)
+        refused zeros.iso 20
+        refused twofold.iso 40
+        ;;
+    scantinodes)
+        refused inodes.iso
+        says "new files and folders on $drive/, which has room for"
+        ;;
+    esac
+    umount "$drive"
+}
+
+scantfat() { scant scantfat; }
+scantfat16() { scant scantfat16; }
+scantext() { scant scantext; }
+scantinodes() { scant scantinodes; }
+
 namesandlabels() {
     plugin twins
     ends success "targetdrive=$device" isofile=twins.iso
@@ -92,9 +160,11 @@ namesandlabels() {
     same FAR_TOO_LON "$(blkid -p -o value -s LABEL "$device")"
     holds "$drive/syslinux.cfg" "archisolabel=FAR_TOO_LON"
 
+    # Refused before the earlier system goes.
     ends installfailed "targetdrive=$device" isofile=oversize.tar
-    says "could not be written to $drive/: casper/system.squashfs"
+    says "$drive/casper/system.squashfs is too large for the file system on $drive/, which holds files of up to"
     says "File too large"
+    holds "$drive/syslinux.cfg" "archisolabel=FAR_TOO_LON"
 
     # Through the kernel's FAT driver, the loader is installed without mtools.
     rm /usr/bin/mcopy
@@ -139,7 +209,8 @@ unbootable() {
     local row before
     waituntil 60 diskof sectors >/dev/null
     mkfs.vfat -F 32 -S 2048 -s 1 "$(diskof sectors)1" >/dev/null
-    for row in "few:has fewer clusters than the boot loader needs" "tiny:has fewer clusters than the boot loader needs" "sectors:has sectors of 2048 bytes, but the boot loader needs sectors of 512" "bigalloc:uses bigalloc"; do
+    for row in "few:has fewer clusters than the boot loader needs" "tiny:has fewer clusters than the boot loader needs" "sectors:has sectors of 2048 bytes, but the boot loader needs sectors of 512" "bigalloc:uses bigalloc" \
+        "fat16many:has more clusters than the boot loader reads as FAT16" "pastend:claims more room than its partition has"; do
         plugin "${row%%:*}"
         echo precious >"$drive/keep.txt"
         sync
@@ -205,11 +276,19 @@ heldout() {
         waituntil 10 touch "$drive/after$signal${row#*:}" "$twin/twin$signal${row#*:}" ||
             fail "the drive stayed read-only: $row"
         same "$options" "$(mountoptions "$drive" "$twin")"
-        if [ "$row" = KILL:guard ]; then
+        errors=/tmp/errors
+        case $row in
+        KILL:guard)
             same "exitstatus:installfailed, 1" "$(cat /tmp/line), $status"
-            errors=/tmp/errors
             says "A process that this program started to keep $drive/ safe was stopped while the drive was written."
-        fi
+            ;;
+        KILL:*) ;;
+        *)
+            # A script that stopped the run still gets its answer.
+            same "exitstatus:installfailed, $((128 + $(kill -l "$signal")))" "$(cat /tmp/line), $status"
+            says "The installation was stopped before it was finished."
+            ;;
+        esac
         # Only SIGKILL leaves the staging folder, for the next run to take away.
         [ "$row" = KILL:program ] || absent "$drive"/brinvale-*
     done
@@ -356,8 +435,25 @@ makedrive few vfat 96 -s 8
 makedrive tiny vfat 32 -s 1
 makedrive enough vfat 34 -s 1
 makedrive held vfat
+makedrive scantfat vfat
+makedrive scantfat16 vfat 160 -F 16 -s 64
+makedrive scantext ext4
+makedrive scantinodes ext4 160 -T largefile4
 makedrive sectors vfat 160
 makedrive bigalloc ext4 96 -O bigalloc -C 16384
+# sectors DISK COUNT: the FAT's count of sectors, in its 32-bit field.
+sectors() {
+    python3 -c 'import sys; d = open(sys.argv[1], "r+b"); d.seek(int(sys.argv[2]) + 19); d.write(bytes(2)); d.seek(int(sys.argv[2]) + 32); d.write(int(sys.argv[3]).to_bytes(4, "little"))' \
+        "$1" $((firstsector * 512)) "$2"
+}
+# Both are FAT16 to the kernel, but the loader counts 79,000 clusters in the one, and reads past the end of
+# the other.
+truncate -s 40M fat16many.disk
+sfdisk -q fat16many.disk <<<"start=$firstsector, type=6"
+mkfs.vfat -F 16 -s 1 -h $firstsector --offset $firstsector fat16many.disk 32000 >/dev/null
+sectors fat16many.disk $((39 * 2048))
+makedrive pastend vfat 32 -F 16 -s 4
+sectors pastend.disk $((62 * 2048))
 echo "label: gpt
 start=$firstsector, size=94MiB" | sfdisk -q --wipe never --wipe-partitions never gpt.disk 2>/dev/null
 head -c 1M gpt.disk >gpt.before
@@ -379,14 +475,16 @@ guest() {
     systemdisk) inguest systemdisk system other ;;
     ejected) inguest ejected ejected ;;
     oneatatime) inguest oneatatime halves another linux ;;
-    unbootable) inguest unbootable few tiny sectors bigalloc enough ;;
+    unbootable) inguest unbootable few tiny sectors bigalloc fat16many pastend enough ;;
     heldout) inguest heldout held ;;
+    scant*) inguest "$1" "$1" ;;
     esac
 }
 makeguest
-sidebyside guest fullfat noroom namesandlabels tables crowded systemdisk ejected oneatatime unbootable heldout
+sidebyside guest fullfat noroom namesandlabels tables crowded systemdisk ejected oneatatime unbootable heldout \
+    scantfat scantfat16 scantext scantinodes
 
 cmp -n 1M gpt.before gpt.disk
 same tenth.disk10 "$(sfdisk -d tenth.disk | awk '/bootable/ { print $1 }')"
-sidebyside boots bare tenth pulled enough roomless
-holds roomless.serial "console=ttyS0 quiet"
+sidebyside boots bare tenth pulled enough roomless scantfat scantfat16 scantext scantinodes
+for drive in roomless scantfat scantfat16 scantext scantinodes; do holds "$drive.serial" "console=ttyS0 quiet"; done
