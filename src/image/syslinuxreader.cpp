@@ -91,13 +91,12 @@ QString networklabel(const QString &arguments)
 
 void takeoptions(entrybuilder &menu, QString options)
 {
-    static const QRegularExpression initrdoption = anycase(R"(\s?initrd=(\S*))");
-    // The loader loads those of the first.
-    if (const QRegularExpressionMatch first = initrdoption.match(options); first.hasMatch())
-        menu.initrds(first.captured(1).split(','));
+    const bool nooptions = options == "-";
+    if (const QStringList initrds = takeinitrdoptions(options); !initrds.isEmpty())
+        menu.initrds(initrds);
     // A lone "-" says that there are no options.
-    if (options != "-")
-        menu.options(options.remove(initrdoption));
+    if (!nooptions)
+        menu.options(options);
 }
 
 // The module's arguments are the kernel's name, its options and initrds, after the module's own options.
