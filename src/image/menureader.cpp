@@ -332,9 +332,10 @@ bool entrybuilder::istool() const
     return entries[position].kernel.contains(tool);
 }
 
+// The loader starts the label that a module picks whether the menu shows it or not.
 bool entrybuilder::givesoptions() const
 {
-    return seen.options && !seen.hidden && !istool() && chosen.isEmpty();
+    return seen.options && (!seen.hidden || seen.picked) && !istool() && chosen.isEmpty();
 }
 
 bool entrybuilder::startskernel() const
