@@ -126,6 +126,15 @@ QRegularExpression anycase(const QString &pattern)
                                            QRegularExpression::UseUnicodePropertiesOption);
 }
 
+QStringList takeinitrdoptions(QString &options)
+{
+    static const QRegularExpression initrdoption = anycase(R"(\s?initrd=(\S*))");
+    const QRegularExpressionMatch first = initrdoption.match(options);
+    const QStringList files = first.hasMatch() ? first.captured(1).split(',') : QStringList();
+    options.remove(initrdoption);
+    return files;
+}
+
 QString besidemenu(const QString &menu, const QString &name)
 {
     if (name.startsWith('/'))
@@ -285,11 +294,21 @@ bootentry entrybuilder::firstwithoptions() const
     return firsthidden.value_or(startshidden() ? picked(entries[position]) : bootentry());
 }
 
-// The current entry as the module that picked it starts it: with the options that followed its label.
+// The current entry as the module that picked it starts it: with the options that followed its label,
+// after its own. Their initrds count only where the entry has none, as the loader loads the first.
 bootentry entrybuilder::picked(bootentry entry) const
 {
-    if (seen.picked && !pickedoptions.isEmpty())
-        entry.options += ' ' + context.adaptoptions(pickedoptions);
+    if (!seen.picked || pickedoptions.isEmpty())
+        return entry;
+    QString options = pickedoptions;
+    QStringList initrds = takeinitrdoptions(options);
+    initrds.removeIf(ismicrocode);
+    if (!initrds.isEmpty() && entry.initrd == context.initrdfile) {
+        entry.initrd = initrds.takeFirst();
+        entry.moreinitrds = initrds;
+    }
+    if (!options.trimmed().isEmpty())
+        entry.options += ' ' + context.adaptoptions(options.trimmed());
     return entry;
 }
 
@@ -313,9 +332,10 @@ bool entrybuilder::istool() const
     return entries[position].kernel.contains(tool);
 }
 
+// The loader starts the label that a module picks whether the menu shows it or not.
 bool entrybuilder::givesoptions() const
 {
-    return seen.options && !seen.hidden && !istool() && chosen.isEmpty();
+    return seen.options && (!seen.hidden || seen.picked) && !istool() && chosen.isEmpty();
 }
 
 bool entrybuilder::startskernel() const

@@ -48,6 +48,9 @@ QString firsttoken(const QString &text);
 
 // A pattern that ignores case.
 QRegularExpression anycase(const QString &pattern);
+// Takes the initrd options out of a syslinux command line, and gives the files of the first, which are
+// those that the loader loads.
+QStringList takeinitrdoptions(QString &options);
 
 // What a relative name in the menu stands for first: the file beside that menu.
 QString besidemenu(const QString &menu, const QString &name);

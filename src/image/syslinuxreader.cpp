@@ -91,13 +91,12 @@ QString networklabel(const QString &arguments)
 
 void takeoptions(entrybuilder &menu, QString options)
 {
-    static const QRegularExpression initrdoption = anycase(R"(\s?initrd=(\S*))");
-    // The loader loads those of the first.
-    if (const QRegularExpressionMatch first = initrdoption.match(options); first.hasMatch())
-        menu.initrds(first.captured(1).split(','));
+    const bool nooptions = options == "-";
+    if (const QStringList initrds = takeinitrdoptions(options); !initrds.isEmpty())
+        menu.initrds(initrds);
     // A lone "-" says that there are no options.
-    if (options != "-")
-        menu.options(options.remove(initrdoption));
+    if (!nooptions)
+        menu.options(options);
 }
 
 // The module's arguments are the kernel's name, its options and initrds, after the module's own options.
@@ -125,6 +124,20 @@ void readlines(const QString &text, entrybuilder &menu)
     QString appended;           // the entry's append line, which may come before its kernel line
     QString kernelargs;         // what the entry's kernel line gives after the file
     QString globalappend;       // for the entries that have no append line of their own
+    bool ownappend = false;     // the entry has one
+    bool kernelseen = false;    // a second kernel line begins another entry, which has neither yet
+    QString initrdline;         // the file of the entry's initrd line
+    // What the loader hands the entry's kernel: the kernel line's words after its file, the entry's own
+    // append line or else the menu's, and the initrd line's file as one more initrd option at the end. The
+    // entry's own "-" leaves none of the menu's options.
+    const auto entryline = [&] {
+        QString line = commandline(kernelargs, ownappend ? appended : globalappend);
+        if (line == "-")
+            line.clear();
+        if (!initrdline.isEmpty())
+            line += (line.isEmpty() ? "initrd=" : " initrd=") + initrdline;
+        return line;
+    };
     for (const QString &line : syslinuxlines(text, menu.context.budget)) {
         if (menu.finished())
             break;
@@ -138,9 +151,21 @@ void readlines(const QString &text, entrybuilder &menu)
             chooser.clear();
             appended.clear();
             kernelargs.clear();
+            ownappend = false;
+            initrdline.clear();
+            kernelseen = false;
+        }
+        if (keyword == "kernel" || keyword == "linux") {
+            if (std::exchange(kernelseen, true)) {
+                ownappend = false;
+                initrdline.clear();
+            }
         }
         if (keyword == "append")
             (inlabel ? appended : globalappend) = rest;
+        ownappend |= keyword == "append" && inlabel;
+        if (keyword == "initrd" && inlabel)
+            initrdline = firsttoken(rest);
         if (keyword == "label" || keyword == "menu begin")
             insubmenuhead = keyword != "label";
         if (keyword == "menu hide" && inlabel && !insubmenuhead && !skipping)
@@ -177,15 +202,17 @@ void readlines(const QString &text, entrybuilder &menu)
             menu.kernel(firsttoken(rest));
             // The loader puts them before the append line's, or the menu's own where the entry has none.
             if (!kernelargs.isEmpty())
-                takeoptions(menu, commandline(kernelargs, appended.isEmpty() ? globalappend : appended));
+                takeoptions(menu, entryline());
         } else if (keyword == "label") {
             menu.title(rest);
         } else if (keyword == "menu label" && !insubmenuhead) {
             menu.rename(rest);
+        } else if (keyword == "initrd" && inlabel && !throughmodule && (ownappend || !kernelargs.isEmpty())) {
+            takeoptions(menu, entryline());
         } else if (keyword == "initrd" && !menu.hasinitrd()) {
             menu.initrds(firsttoken(rest).split(','));
         } else if (keyword == "append" && cfgname.isEmpty()) {
-            takeoptions(menu, command);
+            takeoptions(menu, inlabel ? entryline() : command);
         }
         if (const QString label = networklabel(rest); !label.isEmpty())
             unreached = label;
