@@ -800,6 +800,38 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>የዚህ ጭነት ፋይሎች %3 ነፃ ቦታ ባለው %2 ላይ %1 ያስፈልጋቸዋል።</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>ጭነቱ ከመጠናቀቁ በፊት ቆሟል።</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>የምስሉ የቡት ምናሌ %1 ከ1 MiB ይበልጣል፤ ስለዚህ አልተነበበም፣ ምስሉ ምን እንደሚያስነሳም ማወቅ አይቻልም። ሌላ ምስል ይምረጡ።</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 አስቀድሞ አለ። የሃርድ ዲስክ ጭነት በ/boot ውስጥ ያለን ምንም ፋይል አይተካም፤ ፋይሉን ወደ ሌላ ቦታ ያዛውሩት፣ ወይም ያለ ቋሚ ማከማቻ ይጫኑ።</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>በ%1 ላይ ያለው የFAT ፋይል ስርዓት ክፍልፋዩ ካለው የበለጠ ቦታ እንዳለው ይገልጻል።</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>በ%1 ላይ ያለው የFAT16 ፋይል ስርዓት ቡት ጫኚው እንደ FAT16 ከሚያነበው የበለጠ ክላስተሮች አሉት።</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>%1 በ%2 ላይ ላለው የፋይል ስርዓት በጣም ትልቅ ነው፤ ይህ የፋይል ስርዓት የሚይዘው እስከ %3 የሆኑ ፋይሎችን ብቻ ነው።</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>የዚህ ጭነት ፋይሎች ለ%3 ብቻ ቦታ ባለው %2 ላይ %1 አዲስ ፋይሎችና ማውጫዎች ያስፈልጋቸዋል።</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>የዚህ ጭነት ፋይሎች %3 ነፃ ግቤቶች ባሉት የ%2 ዋና ማውጫ ውስጥ %1 ግቤቶች ያስፈልጋቸዋል።</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -800,6 +800,38 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>تحتاج ملفات هذا التثبيت إلى %1 في %2، والمساحة الحرة فيه %3.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>أُوقف التثبيت قبل أن يكتمل.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>قائمة إقلاع الصورة %1 أكبر من 1 MiB، لذا لم تُقرأ، ولا يمكن أن يُعرف ما الذي تشغّله الصورة. اختر صورة أخرى.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>الملف %1 موجود مسبقًا. لا يستبدل التثبيت على القرص الصلب أي ملف في ‎/boot، لذا انقله إلى مكان آخر، أو ثبّت دون تخزين دائم.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>يذكر نظام ملفات FAT على %1 أنّ حجمه أكبر من المساحة التي في قسمه.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>عدد العناقيد في نظام ملفات FAT16 على %1 أكبر مما يقرؤه محمّل الإقلاع على أنه FAT16.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>الملف %1 أكبر من أن يحمله نظام الملفات على %2، فهو لا يحمل إلا ملفات حجمها %3 على الأكثر.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>تحتاج ملفات هذا التثبيت إلى %1 من الملفات والمجلدات الجديدة في %2، ولا يتّسع إلا لـ%3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>تحتاج ملفات هذا التثبيت إلى %1 من المُدخلات في المجلد الجذر لـ%2، والمُدخلات الحرة فيه %3.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

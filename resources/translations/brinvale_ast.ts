@@ -800,6 +800,38 @@ Instala&apos;l paquete «%3» o l&apos;equivalente de la to distribución.</tran
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>Los ficheros d&apos;esta instalación precisen %1 en %2, que tien %3 llibres.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>La instalación paróse enantes d&apos;acabar.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>El menú d&apos;arrinque %1 de la imaxe ye mayor de 1 MiB, polo que nun se lleó, y nun se pue saber qué arrinca la imaxe. Escueyi otra imaxe.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 yá esiste. Una instalación en discu duru nun sustitúi nengún ficheru de /boot: treslládalu a otru sitiu o instala ensin persistencia.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>El sistema de ficheros FAT de %1 diz tener más espaciu del que tien la so partición.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>El sistema de ficheros FAT16 de %1 tien más clústeres de los que&apos;l xestor d&apos;arrinque llee como FAT16.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>%1 ye demasiao grande pal sistema de ficheros de %2, que almite ficheros de %3 como muncho.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>Los ficheros d&apos;esta instalación precisen %1 ficheros y carpetes nuevos en %2, que tien espaciu pa %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>Los ficheros d&apos;esta instalación precisen %1 entraes na carpeta raíz de %2, que tien %3 llibres.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -800,6 +800,38 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>Файлам гэтага ўсталявання патрэбна %1 у %2, дзе вольна %3.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>Усталяванне было спынена, перш чым завяршылася.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>Меню загрузкі вобраза %1 большае за 1 MiB, таму яно не было прачытана, і немагчыма сказаць, што запускае вобраз. Выберыце іншы вобраз.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 ужо існуе. Усталяванне на цвёрды дыск не замяняе ніякіх файлаў у /boot: перамясціце гэты файл у іншае месца або ўсталюйце без пастаяннага сховішча.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>Файлавая сістэма FAT на %1 заяўляе больш месца, чым ёсць у яе раздзеле.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>Файлавая сістэма FAT16 на %1 мае больш кластараў, чым загрузчык чытае як FAT16.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>%1 занадта вялікі для файлавай сістэмы на %2, якая змяшчае файлы памерам да %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>Файлам гэтага ўсталявання патрэбна %1 новых файлаў і каталогаў у %2, дзе ёсць месца для %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>Файлам гэтага ўсталявання патрэбна %1 запісаў у каранёвым каталогу %2, дзе вольна %3.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -800,6 +800,38 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>Файловете на това инсталиране се нуждаят от %1 в %2, където са свободни %3.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>Инсталирането беше спряно, преди да завърши.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>Менюто за начално зареждане на образа %1 е по-голямо от 1 MiB, затова не беше прочетено и не може да се каже какво стартира образът. Изберете друг образ.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 вече съществува. Инсталирането на твърд диск не заменя нито един файл в /boot: преместете го другаде или инсталирайте без постоянно хранилище.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>Файловата система FAT на %1 заявява повече място, отколкото има в дяла ѝ.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>Файловата система FAT16 на %1 има повече клъстери, отколкото зареждащата програма чете като FAT16.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>%1 е твърде голям за файловата система на %2, която побира файлове до %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>Файловете на това инсталиране се нуждаят от %1 нови файла и директории в %2, където има място за %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>Файловете на това инсталиране се нуждаят от %1 записа в коренната директория на %2, където са свободни %3.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -800,6 +800,38 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>এই ইনস্টলেশনের ফাইলগুলোর জন্য %2-এ %1 প্রয়োজন, যেখানে %3 খালি আছে।</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>ইনস্টলেশন শেষ হওয়ার আগেই থামিয়ে দেওয়া হয়েছে।</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>ইমেজের বুট মেনু %1-এর আকার 1 MiB-এর চেয়ে বেশি, তাই এটি পড়া হয়নি, আর ইমেজটি কী চালু করে তা বলা যায় না। অন্য একটি ইমেজ নির্বাচন করুন।</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 আগে থেকেই আছে। হার্ড ডিস্কে ইনস্টলেশন /boot-এর কোনো ফাইল প্রতিস্থাপন করে না: এটি অন্য কোথাও সরিয়ে নিন, অথবা স্থায়ী স্টোরেজ ছাড়াই ইনস্টল করুন।</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>%1-এর FAT ফাইল সিস্টেম তার পার্টিশনে যত জায়গা আছে তার চেয়ে বেশি জায়গা দাবি করে।</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>%1-এর FAT16 ফাইল সিস্টেমে বুটলোডার FAT16 হিসেবে যতগুলো ক্লাস্টার পড়ে, তার চেয়ে বেশি ক্লাস্টার আছে।</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>%1 ফাইলটি %2-এর ফাইল সিস্টেমের জন্য খুব বড়; এই ফাইল সিস্টেমে সর্বোচ্চ %3 আকারের ফাইল রাখা যায়।</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>এই ইনস্টলেশনের ফাইলগুলোর জন্য %2-এ %1টি নতুন ফাইল ও ডিরেক্টরি প্রয়োজন, যেখানে %3টির জায়গা আছে।</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>এই ইনস্টলেশনের ফাইলগুলোর জন্য %2-এর মূল ডিরেক্টরিতে %1টি এন্ট্রি প্রয়োজন, যেখানে %3টি খালি আছে।</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -800,6 +800,38 @@ Instal·leu el paquet «%3» o l&apos;equivalent de la vostra distribució.</tra
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>Els fitxers d&apos;aquesta instal·lació necessiten %1 a %2, que té %3 lliures.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>La instal·lació s&apos;ha aturat abans d&apos;acabar.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>El menú d&apos;arrencada %1 de la imatge ocupa més d&apos;1 MiB, de manera que no s&apos;ha llegit i no es pot saber què arrenca la imatge. Trieu una altra imatge.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 ja existeix. Una instal·lació al disc dur no substitueix cap fitxer de /boot: moveu-lo a un altre lloc o instal·leu sense persistència.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>El sistema de fitxers FAT de %1 declara més espai del que té la seva partició.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>El sistema de fitxers FAT16 de %1 té més clústers dels que el gestor d&apos;arrencada llegeix com a FAT16.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>%1 és massa gran per al sistema de fitxers de %2, que admet fitxers de com a màxim %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>Els fitxers d&apos;aquesta instal·lació necessiten %1 fitxers i carpetes nous a %2, que té lloc per a %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>Els fitxers d&apos;aquesta instal·lació necessiten %1 entrades a la carpeta arrel de %2, que en té %3 de lliures.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

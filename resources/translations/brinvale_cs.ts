@@ -800,6 +800,38 @@ Nainstalujte balíček „%3“ nebo jeho obdobu ze své distribuce.</translatio
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>Soubory této instalace potřebují %1 na %2, kde je volných %3.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>Instalace byla zastavena dříve, než byla dokončena.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>Zaváděcí nabídka obrazu %1 je větší než 1 MiB, a proto nebyla načtena a nelze určit, co obraz spouští. Vyberte jiný obraz.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 už existuje. Instalace na pevný disk nenahrazuje v /boot žádný soubor: přesuňte jej jinam, nebo instalujte bez trvalého úložiště.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>Souborový systém FAT na %1 udává větší velikost, než má jeho oddíl.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>Souborový systém FAT16 na %1 má více clusterů, než kolik zavaděč čte jako FAT16.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>%1 je příliš velký pro souborový systém na %2, který pojme soubory o velikosti nejvýše %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>Soubory této instalace potřebují %1 nových souborů a adresářů na %2, kde je místo pro %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>Soubory této instalace potřebují %1 položek v kořenovém adresáři %2, kde je volných %3.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

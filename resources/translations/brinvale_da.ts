@@ -800,6 +800,38 @@ Installér pakken &quot;%3&quot; eller den tilsvarende pakke i din distribution.
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>Filerne i denne installation kræver %1 på %2, hvor der er %3 ledigt.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>Installationen blev stoppet, før den var færdig.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>Diskaftrykkets opstartsmenu %1 er større end 1 MiB, så den blev ikke læst, og hvad diskaftrykket starter, kan ikke vides. Vælg et andet diskaftryk.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 findes allerede. En installation på harddisk erstatter ingen filer i /boot: flyt den et andet sted hen, eller installér uden vedvarende lager.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>FAT-filsystemet på %1 angiver at fylde mere, end dets partition har plads til.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>FAT16-filsystemet på %1 har flere clustere, end opstartsindlæseren læser som FAT16.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>%1 er for stor til filsystemet på %2, som kan rumme filer på op til %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>Filerne i denne installation kræver %1 nye filer og mapper på %2, hvor der er plads til %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>Filerne i denne installation kræver %1 poster i rodmappen på %2, hvor der er %3 ledige.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -800,6 +800,38 @@ Installieren Sie das Paket „%3“ oder das entsprechende Paket Ihrer Distribut
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>Die Dateien dieser Installation benötigen %1 auf %2, wo %3 frei sind.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>Die Installation wurde beendet, bevor sie abgeschlossen war.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>Das Bootmenü %1 des Abbilds ist größer als 1 MiB und wurde deshalb nicht gelesen, sodass sich nicht sagen lässt, was das Abbild startet. Wählen Sie ein anderes Abbild.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 existiert bereits. Eine Installation auf Festplatte ersetzt keine Datei in /boot: Verschieben Sie sie an einen anderen Ort, oder installieren Sie ohne dauerhaften Speicher.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>Das FAT-Dateisystem auf %1 gibt mehr Platz an, als seine Partition hat.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>Das FAT16-Dateisystem auf %1 hat mehr Cluster, als der Bootloader als FAT16 liest.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>%1 ist zu groß für das Dateisystem auf %2, das Dateien von höchstens %3 aufnimmt.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>Die Dateien dieser Installation benötigen %1 neue Dateien und Ordner auf %2, wo Platz für %3 ist.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>Die Dateien dieser Installation benötigen %1 Einträge im Stammordner von %2, wo %3 frei sind.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -800,6 +800,38 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>Τα αρχεία αυτής της εγκατάστασης χρειάζονται %1 στο %2, όπου είναι ελεύθερα %3.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>Η εγκατάσταση σταμάτησε πριν ολοκληρωθεί.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>Το μενού εκκίνησης %1 της εικόνας είναι μεγαλύτερο από 1 MiB, οπότε δεν διαβάστηκε, και δεν μπορεί να εξακριβωθεί τι εκκινεί η εικόνα. Επιλέξτε άλλη εικόνα.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>Το %1 υπάρχει ήδη. Η εγκατάσταση σε σκληρό δίσκο δεν αντικαθιστά κανένα αρχείο στο /boot: μετακινήστε το αλλού ή κάντε την εγκατάσταση χωρίς μόνιμη αποθήκευση.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>Το σύστημα αρχείων FAT στο %1 δηλώνει περισσότερο χώρο από όσο έχει η κατάτμησή του.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>Το σύστημα αρχείων FAT16 στο %1 έχει περισσότερες συστοιχίες από όσες μπορεί να διαβάσει ο φορτωτής εκκίνησης ως FAT16.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>Το %1 είναι πολύ μεγάλο για το σύστημα αρχείων στο %2, το οποίο χωρά αρχεία έως %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>Τα αρχεία αυτής της εγκατάστασης χρειάζονται %1 νέα αρχεία και καταλόγους στο %2, όπου υπάρχει χώρος για %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>Τα αρχεία αυτής της εγκατάστασης χρειάζονται %1 καταχωρίσεις στον ριζικό κατάλογο του %2, όπου είναι ελεύθερες %3.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -800,6 +800,38 @@ Instalu la pakaĵon “%3” aŭ ĝian ekvivalenton en via distribuaĵo.</transl
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>La dosieroj de ĉi tiu instalado bezonas %1 en %2, kiu havas %3 da libera spaco.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>La instalado estis haltigita antaŭ ol ĝi finiĝis.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>La startiga menuo %1 de la diskbildo estas pli granda ol 1 MiB, do ĝi ne estis legita, kaj oni ne povas scii, kion la diskbildo startigas. Elektu alian diskbildon.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 jam ekzistas. Instalado sur fiksita disko anstataŭigas neniun dosieron en /boot: movu ĝin aliloken, aŭ instalu sen daŭra konservejo.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>La dosiersistemo FAT sur %1 pretendas pli da spaco ol havas ĝia subdisko.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>La dosiersistemo FAT16 sur %1 havas pli da aretoj ol la startigilo legas kiel FAT16.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>%1 estas tro granda por la dosiersistemo sur %2, kiu tenas dosierojn de ĝis %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>La dosieroj de ĉi tiu instalado bezonas %1 novajn dosierojn kaj dosierujojn en %2, kiu havas lokon por %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>La dosieroj de ĉi tiu instalado bezonas %1 erojn en la radika dosierujo de %2, kiu havas %3 liberajn.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -800,6 +800,38 @@ Instale el paquete «%3» o el equivalente de su distribución.</translation>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>Los archivos de esta instalación necesitan %1 en %2, que tiene %3 libres.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>La instalación se detuvo antes de terminar.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>El menú de arranque %1 de la imagen ocupa más de 1 MiB, así que no se leyó, y no se puede saber qué arranca la imagen. Elija otra imagen.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 ya existe. Una instalación en disco duro no reemplaza ningún archivo de /boot: muévalo a otro lugar o instale sin persistencia.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>El sistema de archivos FAT de %1 declara más espacio del que tiene su partición.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>El sistema de archivos FAT16 de %1 tiene más clústeres de los que el gestor de arranque lee como FAT16.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>%1 es demasiado grande para el sistema de archivos de %2, que admite archivos de hasta %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>Los archivos de esta instalación necesitan %1 archivos y carpetas nuevos en %2, que tiene espacio para %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>Los archivos de esta instalación necesitan %1 entradas en la carpeta raíz de %2, que tiene %3 libres.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

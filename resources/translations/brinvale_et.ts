@@ -800,6 +800,38 @@ Paigalda pakett „%3“ või oma distributsiooni samaväärne pakett.</translat
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>Selle paigaldamise failid vajavad %1 ruumi asukohas %2, kus on vaba %3.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>Paigaldamine peatati enne, kui see lõpule jõudis.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>Tõmmise alglaadimismenüü %1 on suurem kui 1 MiB, seega seda ei loetud ja pole võimalik öelda, mida tõmmis käivitab. Vali mõni teine tõmmis.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 on juba olemas. Kõvakettale paigaldamine ei asenda ühtegi faili kataloogis /boot: teisalda see mujale või paigalda ilma püsisalvestuseta.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>Kettal %1 olev FAT-failisüsteem väidab end võtvat rohkem ruumi, kui selle partitsioonis on.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>Kettal %1 oleval FAT16-failisüsteemil on rohkem klastreid, kui alglaadur FAT16-na loeb.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>Fail %1 on asukohas %2 oleva failisüsteemi jaoks liiga suur, sest see failisüsteem mahutab faile suurusega kuni %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>Selle paigaldamise failid vajavad %1 uut faili ja kataloogi asukohas %2, kus on ruumi %3 jaoks.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>Selle paigaldamise failid vajavad %1 kirjet asukoha %2 juurkataloogis, kus on vaba %3.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

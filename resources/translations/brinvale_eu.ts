@@ -800,6 +800,38 @@ Instalatu «%3» paketea edo zure banaketako baliokidea.</translation>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>Instalazio honetako fitxategiek %1 behar dute %2 karpetan, eta %3 dago libre.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>Instalazioa gelditu egin da amaitu aurretik.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>Irudiaren %1 abio-menuak 1 MiB baino gehiago ditu; beraz, ez da irakurri, eta ezin da jakin irudiak zer abiarazten duen. Hautatu beste irudi bat.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 badago lehendik. Disko gogorreko instalazio batek ez du /boot direktorioko fitxategirik ordezten: eraman ezazu beste nonbaitera, edo instalatu iraunkortasunik gabe.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>%1 gailuko FAT fitxategi-sistemak bere partizioak duena baino leku gehiago duela dio.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>%1 gailuko FAT16 fitxategi-sistemak abio-kargatzaileak FAT16 gisa irakurtzen dituenak baino kluster gehiago ditu.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>%1 handiegia da %2 kokalekuko fitxategi-sistemarako, gehienez %3 arteko fitxategiak gorde baititzake.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>Instalazio honetako fitxategiek %1 fitxategi eta karpeta berri behar dituzte %2 karpetan, eta %3 elementurako lekua dago.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>Instalazio honetako fitxategiek %1 sarrera behar dituzte %2 gailuaren erro-karpetan, eta %3 daude libre.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

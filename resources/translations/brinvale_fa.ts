@@ -800,6 +800,38 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>پرونده‌های این نصب به %1 فضا در %2 نیاز دارند، که %3 فضای آزاد دارد.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>نصب پیش از پایان یافتن متوقف شد.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>منوی راه‌اندازی تصویر، %1، بزرگ‌تر از 1 MiB است، پس خوانده نشد و نمی‌توان دانست تصویر چه چیزی را راه‌اندازی می‌کند. تصویر دیگری انتخاب کنید.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>پروندهٔ %1 از قبل وجود دارد. نصب روی دیسک سخت هیچ پرونده‌ای را در ‎/boot جایگزین نمی‌کند؛ آن را به جای دیگری منتقل کنید یا بدون فضای ماندگار نصب کنید.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>سامانهٔ پروندهٔ FAT روی %1 فضایی بیش از فضای پارتیشن خود ادعا می‌کند.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>تعداد خوشه‌های سامانهٔ پروندهٔ FAT16 روی %1 بیش از آن است که بارکنندهٔ راه‌اندازی آن را FAT16 بخواند.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>پروندهٔ %1 برای سامانهٔ پروندهٔ روی %2 بیش از حد بزرگ است؛ این سامانهٔ پرونده فقط پرونده‌هایی تا اندازهٔ %3 را نگه می‌دارد.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>پرونده‌های این نصب به %1 پرونده و شاخهٔ جدید در %2 نیاز دارند، که فقط برای %3 جا دارد.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>پرونده‌های این نصب به %1 مدخل در شاخهٔ ریشهٔ %2 نیاز دارند، که %3 مدخل آزاد دارد.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

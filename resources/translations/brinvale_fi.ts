@@ -800,6 +800,38 @@ Asenna paketti ”%3” tai jakelusi vastaava paketti.</translation>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>Tämän asennuksen tiedostot tarvitsevat %1 tilaa kohteessa %2, jossa on vapaana %3.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>Asennus pysäytettiin ennen kuin se oli valmis.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>Levykuvan käynnistysvalikko %1 on suurempi kuin 1 MiB, joten sitä ei luettu, eikä voida tietää, mitä levykuva käynnistää. Valitse toinen levykuva.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 on jo olemassa. Kiintolevyasennus ei korvaa yhtään tiedostoa hakemistossa /boot: siirrä se muualle tai asenna ilman pysyvää tallennustilaa.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>Laitteen %1 FAT-tiedostojärjestelmä väittää vievänsä enemmän tilaa kuin sen osiossa on.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>Laitteen %1 FAT16-tiedostojärjestelmässä on enemmän klustereita kuin käynnistyslatain lukee FAT16:na.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>%1 on liian suuri kohteen %2 tiedostojärjestelmälle, jonka tiedostojen enimmäiskoko on %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>Tämän asennuksen tiedostot tarvitsevat %1 uutta tiedostoa ja kansiota kohteessa %2, johon mahtuu %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>Tämän asennuksen tiedostot tarvitsevat %1 merkintää kohteen %2 juurikansiossa, jossa on vapaana %3.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

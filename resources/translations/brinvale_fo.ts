@@ -800,6 +800,38 @@ Legg inn pakkan &quot;%3&quot; ella samsvarandi pakka í tíni útgávu.</transl
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>Fílurnar í hesi innleggingini krevja %1 á %2, har %3 er leyst.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>Innleggingin varð steðgað, áðrenn hon var liðug.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>Byrjanarvalmyndin %1 í diskmyndini er størri enn 1 MiB, so hon varð ikki lisin, og tað ber ikki til at siga, hvat diskmyndin byrjar. Vel eina aðra diskmynd.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 er longu til. Ein innlegging á harðdisk skiftir onga fílu út í /boot: flyt hana annað, ella legg inn uttan varandi goymslu.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>FAT-fíluskipanin á %1 sigur seg taka meira pláss, enn diskparturin hjá henni hevur.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>FAT16-fíluskipanin á %1 hevur fleiri klasar, enn byrjanarforritið lesur sum FAT16.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>Fílan %1 er ov stór fyri fíluskipanina á %2, sum rúmar fílum upp til %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>Fílurnar í hesi innleggingini krevja %1 nýggjar fílur og mappur á %2, har pláss er fyri %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>Fílurnar í hesi innleggingini krevja %1 postar í rótmappuni á %2, har %3 eru leysir.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -800,6 +800,38 @@ Installez le paquet « %3 » ou son équivalent dans votre distribution.</transl
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>Les fichiers de cette installation nécessitent %1 sur %2, qui dispose de %3 d’espace libre.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>L’installation a été arrêtée avant d’être terminée.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>Le menu d’amorçage %1 de l’image dépasse 1 MiB ; il n’a donc pas été lu, et il est impossible de savoir ce que l’image démarre. Choisissez une autre image.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 existe déjà. Une installation sur disque dur ne remplace aucun fichier dans /boot : déplacez-le ailleurs ou installez sans persistance.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>Le système de fichiers FAT de %1 annonce plus d’espace que n’en a sa partition.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>Le système de fichiers FAT16 de %1 comporte plus de clusters que le chargeur d’amorçage ne peut en lire en tant que FAT16.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>%1 est trop volumineux pour le système de fichiers de %2, qui accepte des fichiers d’au plus %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>Les fichiers de cette installation nécessitent %1 nouveaux fichiers et dossiers sur %2, qui a de la place pour %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>Les fichiers de cette installation nécessitent %1 entrées dans le dossier racine de %2, qui en a %3 de libres.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -800,6 +800,38 @@ Instale o paquete «%3» ou o equivalente da súa distribución.</translation>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>Os ficheiros desta instalación necesitan %1 en %2, que ten %3 libres.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>A instalación detívose antes de rematar.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>O menú de arranque %1 da imaxe ocupa máis de 1 MiB, polo que non se leu, e non se pode saber que arranca a imaxe. Escolla outra imaxe.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 xa existe. Unha instalación no disco ríxido non substitúe ningún ficheiro de /boot: móvao a outro lugar ou instale sen persistencia.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>O sistema de ficheiros FAT de %1 declara máis espazo do que ten a súa partición.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>O sistema de ficheiros FAT16 de %1 ten máis clústeres dos que o cargador de arranque le como FAT16.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>%1 é grande de máis para o sistema de ficheiros de %2, que admite ficheiros de ata %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>Os ficheiros desta instalación necesitan %1 ficheiros e cartafoles novos en %2, que ten espazo para %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>Os ficheiros desta instalación necesitan %1 entradas no cartafol raíz de %2, que ten %3 libres.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -800,6 +800,38 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>הקבצים של ההתקנה הזו צריכים %1 ב־%2, שיש בו %3 פנויים.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>ההתקנה נעצרה לפני שהסתיימה.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>תפריט האתחול %1 של דמות הכונן גדול מ־1 MiB, ולכן הוא לא נקרא ואי אפשר לדעת מה דמות הכונן מפעילה. יש לבחור דמות כונן אחרת.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>הקובץ %1 כבר קיים. התקנה על כונן קשיח אינה מחליפה אף קובץ בתיקייה ‎/boot: יש להעביר אותו למקום אחר או להתקין בלי אחסון קבוע.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>מערכת הקבצים FAT שבהתקן %1 מצהירה על יותר מקום ממה שיש במחיצה שלה.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>במערכת הקבצים FAT16 שבהתקן %1 יש יותר אשכולות ממה שמנהל האתחול קורא כ־FAT16.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>הקובץ %1 גדול מדי עבור מערכת הקבצים שב־%2, שמכילה קבצים בגודל של עד %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>הקבצים של ההתקנה הזו צריכים %1 קבצים ותיקיות חדשים ב־%2, שיש בו מקום ל־%3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>הקבצים של ההתקנה הזו צריכים %1 רשומות בתיקיית השורש של %2, שיש בה %3 פנויות.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -800,6 +800,38 @@ Instalirajte paket „%3” ili odgovarajući paket svoje distribucije.</transla
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>Datoteke ove instalacije trebaju %1 na %2, gdje je slobodno %3.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>Instalacija je zaustavljena prije nego što je dovršena.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>Izbornik za pokretanje %1 u slici veći je od 1 MiB, pa nije pročitan i ne može se znati što slika pokreće. Odaberite drugu sliku.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 već postoji. Instalacija na tvrdi disk ne zamjenjuje nijednu datoteku u /boot: premjestite je drugamo ili instalirajte bez trajne pohrane.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>Datotečni sustav FAT na %1 navodi da zauzima više prostora nego što ga ima njegova particija.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>Datotečni sustav FAT16 na %1 ima više klastera nego što ih pokretač sustava čita kao FAT16.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>%1 je prevelik za datotečni sustav na %2, koji prima datoteke do %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>Datoteke ove instalacije trebaju %1 novih datoteka i direktorija na %2, gdje ima mjesta za %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>Datoteke ove instalacije trebaju %1 unosa u korijenskom direktoriju %2, gdje je slobodno %3.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

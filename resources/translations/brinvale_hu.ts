@@ -800,6 +800,38 @@ Telepítse a(z) „%3” csomagot vagy annak a disztribúciójában elérhető m
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>Ennek a telepítésnek a fájljai %1 helyet igényelnek a(z) %2 mappában, ahol %3 szabad hely van.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>A telepítés leállt, mielőtt befejeződött volna.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>A lemezkép rendszerindító menüje (%1) nagyobb 1 MiB-nál, ezért a program nem olvasta be, és nem állapítható meg, mit indít a lemezkép. Válasszon másik lemezképet.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>A(z) %1 fájl már létezik. A merevlemezes telepítés nem cserél le egyetlen fájlt sem a /boot könyvtárban: helyezze át máshová, vagy telepítsen tartós tárhely nélkül.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>A(z) %1 eszközön lévő FAT fájlrendszer nagyobbnak mondja magát, mint a partíciója.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>A(z) %1 eszközön lévő FAT16 fájlrendszerben több klaszter van, mint amennyit a rendszerbetöltő FAT16-ként olvas.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>A(z) %1 túl nagy a(z) %2 helyen lévő fájlrendszer számára, amely legfeljebb %3 méretű fájlokat tud tárolni.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>Ennek a telepítésnek a fájljai %1 új fájlt és mappát igényelnek a(z) %2 mappában, ahol %3 számára van hely.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>Ennek a telepítésnek a fájljai %1 bejegyzést igényelnek a(z) %2 gyökérkönyvtárában, ahol %3 szabad bejegyzés van.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -800,6 +800,38 @@ Pasang paket &quot;%3&quot; atau padanannya di distribusi Anda.</translation>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>Berkas-berkas pemasangan ini memerlukan %1 di %2, yang memiliki ruang kosong %3.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>Pemasangan dihentikan sebelum selesai.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>Menu boot citra %1 berukuran lebih dari 1 MiB, sehingga tidak dibaca, dan apa yang dijalankan citra ini tidak dapat diketahui. Pilih citra lain.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 sudah ada. Pemasangan ke diska keras tidak menimpa berkas apa pun di /boot: pindahkan berkas itu ke tempat lain, atau pasang tanpa persistensi.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>Sistem berkas FAT di %1 menyatakan ruang yang lebih besar daripada yang dimiliki partisinya.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>Sistem berkas FAT16 di %1 memiliki lebih banyak klaster daripada yang dibaca pemuat boot sebagai FAT16.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>%1 terlalu besar untuk sistem berkas di %2, yang hanya dapat menampung berkas berukuran hingga %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>Berkas-berkas pemasangan ini memerlukan %1 berkas dan direktori baru di %2, yang hanya memiliki ruang untuk %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>Berkas-berkas pemasangan ini memerlukan %1 entri di direktori akar %2, yang memiliki %3 entri kosong.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

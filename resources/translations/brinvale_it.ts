@@ -800,6 +800,38 @@ Installare il pacchetto «%3» o l&apos;equivalente della propria distribuzione.
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>I file di questa installazione richiedono %1 su %2, che ha %3 liberi.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>L&apos;installazione è stata interrotta prima di essere completata.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>Il menu di avvio %1 dell&apos;immagine supera 1 MiB, quindi non è stato letto e non è possibile sapere che cosa avvia l&apos;immagine. Scegliere un&apos;altra immagine.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 esiste già. Un&apos;installazione su disco fisso non sostituisce alcun file in /boot: spostarlo altrove o installare senza persistenza.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>Il file system FAT su %1 dichiara più spazio di quello che ha la sua partizione.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>Il file system FAT16 su %1 ha più cluster di quanti il boot loader ne legga come FAT16.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>%1 è troppo grande per il file system su %2, che accetta file fino a %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>I file di questa installazione richiedono %1 nuovi file e cartelle su %2, che ha spazio per %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>I file di questa installazione richiedono %1 voci nella cartella radice di %2, che ne ha %3 libere.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -800,6 +800,38 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>このインストールのファイルには %2 に %1 が必要ですが、空き容量は %3 です。</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>インストールは完了する前に停止されました。</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>イメージのブートメニュー %1 は 1 MiB より大きいため読み込まれず、イメージが何を起動するかを判別できません。別のイメージを選択してください。</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 はすでに存在します。ハードディスクへのインストールでは /boot 内のファイルを置き換えません。このファイルを別の場所に移動するか、永続化なしでインストールしてください。</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>%1 の FAT ファイルシステムが示すサイズは、そのパーティションのサイズを超えています。</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>%1 の FAT16 ファイルシステムのクラスター数が、ブートローダーが FAT16 として読み取れる数を超えています。</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>%1 は %2 のファイルシステムには大きすぎます。このファイルシステムに置けるファイルのサイズは %3 までです。</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>このインストールのファイルには %2 に %1 個の新しいファイルとディレクトリが必要ですが、作成できるのは %3 個までです。</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>このインストールのファイルには %2 の最上位ディレクトリに %1 個のエントリが必要ですが、空きは %3 個です。</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -800,6 +800,38 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>Šio diegimo failams kataloge %2 reikia %1, o laisvos vietos jame yra %3.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>Diegimas buvo sustabdytas jo nebaigus.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>Atvaizdžio paleidimo meniu %1 yra didesnis nei 1 MiB, todėl jis nebuvo perskaitytas ir neįmanoma nustatyti, ką atvaizdis paleidžia. Pasirinkite kitą atvaizdį.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 jau yra. Diegiant į standųjį diską, joks kataloge /boot esantis failas nepakeičiamas: perkelkite šį failą kitur arba diekite be išliekamosios saugyklos.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>Įrenginyje %1 esanti FAT failų sistema nurodo daugiau vietos, nei turi jos skaidinys.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>Įrenginyje %1 esančioje FAT16 failų sistemoje yra daugiau klasterių, nei paleidyklė gali perskaityti kaip FAT16.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>Failas %1 per didelis failų sistemai %2: joje failai gali būti ne didesni nei %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>Šio diegimo failams kataloge %2 reikia %1 naujų failų ir katalogų, o vietos jame užtenka tik %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>Šio diegimo failams %2 šakniniame kataloge reikia %1 įrašų, o laisvų įrašų jame yra %3.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -800,6 +800,38 @@ Instalējiet pakotni “%3” vai tai atbilstošo sava distributīva pakotni.</t
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>Šīs instalēšanas datnēm mapē %2 ir nepieciešami %1, bet tajā brīvi ir %3.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>Instalēšana tika apturēta, pirms tā bija pabeigta.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>Attēla sāknēšanas izvēlne %1 ir lielāka par 1 MiB, tāpēc tā netika nolasīta, un nevar noteikt, ko attēls palaiž. Izvēlieties citu attēlu.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 jau pastāv. Instalēšana cietajā diskā neaizstāj nevienu datni mapē /boot: pārvietojiet to citur vai instalējiet bez pastāvīgās krātuves.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>Ierīces %1 FAT datņu sistēma norāda vairāk vietas, nekā ir tās nodalījumā.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>Ierīces %1 FAT16 datņu sistēmai ir vairāk klasteru, nekā sāknētājs nolasa kā FAT16.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>Datne %1 ir pārāk liela %2 datņu sistēmai, kurā var glabāt datnes līdz %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>Šīs instalēšanas datnēm mapē %2 ir nepieciešamas %1 jaunas datnes un mapes, bet tajā ir vieta tikai %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>Šīs instalēšanas datnēm %2 saknes mapē ir nepieciešami %1 ieraksti, bet brīvi tajā ir %3.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -800,6 +800,38 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>ഈ ഇൻസ്റ്റലേഷന്റെ ഫയലുകൾക്ക് %2-ൽ %1 വേണം, എന്നാൽ അതിൽ %3 മാത്രമേ ഒഴിവുള്ളൂ.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>ഇൻസ്റ്റലേഷൻ പൂർത്തിയാകുന്നതിന് മുമ്പ് നിർത്തപ്പെട്ടു.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>ഇമേജിന്റെ ബൂട്ട് മെനു %1 1 MiB-യെക്കാൾ വലുതായതിനാൽ അത് വായിച്ചില്ല, ഇമേജ് എന്താണ് ആരംഭിക്കുന്നതെന്ന് പറയാനാവില്ല. മറ്റൊരു ഇമേജ് തിരഞ്ഞെടുക്കുക.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 ഇതിനകം നിലവിലുണ്ട്. ഹാർഡ് ഡിസ്ക് ഇൻസ്റ്റലേഷൻ /boot-ലെ ഒരു ഫയലും മാറ്റിസ്ഥാപിക്കുന്നില്ല: അത് മറ്റൊരിടത്തേക്ക് നീക്കുക, അല്ലെങ്കിൽ സ്ഥിരസംഭരണം ഇല്ലാതെ ഇൻസ്റ്റാൾ ചെയ്യുക.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>%1-ലെ FAT ഫയൽ സിസ്റ്റം അതിന്റെ പാർട്ടീഷനിലുള്ളതിനേക്കാൾ കൂടുതൽ സ്ഥലം അവകാശപ്പെടുന്നു.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>%1-ലെ FAT16 ഫയൽ സിസ്റ്റത്തിൽ, ബൂട്ട് ലോഡർ FAT16 ആയി വായിക്കുന്നതിലും കൂടുതൽ ക്ലസ്റ്ററുകൾ ഉണ്ട്.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>%2-ലെ ഫയൽ സിസ്റ്റത്തിന് %1 വളരെ വലുതാണ്; അതിൽ പരമാവധി %3 വരെയുള്ള ഫയലുകളേ സൂക്ഷിക്കാനാവൂ.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>ഈ ഇൻസ്റ്റലേഷന്റെ ഫയലുകൾക്ക് %2-ൽ %1 പുതിയ ഫയലുകളും ഡയറക്ടറികളും വേണം, എന്നാൽ അതിൽ %3 എണ്ണത്തിനേ ഇടമുള്ളൂ.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>ഈ ഇൻസ്റ്റലേഷന്റെ ഫയലുകൾക്ക് %2-ന്റെ ഏറ്റവും മുകളിലെ ഡയറക്ടറിയിൽ %1 എൻട്രികൾ വേണം, എന്നാൽ അതിൽ %3 എണ്ണമേ ഒഴിവുള്ളൂ.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

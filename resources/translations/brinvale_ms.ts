@@ -800,6 +800,38 @@ Pasang pakej &quot;%3&quot; atau pakej yang setara dalam edaran anda.</translati
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>Fail pemasangan ini memerlukan %1 pada %2, yang mempunyai %3 ruang kosong.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>Pemasangan telah dihentikan sebelum selesai.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>Menu but imej %1 lebih besar daripada 1 MiB, jadi ia tidak dibaca, dan apa yang dimulakan oleh imej itu tidak dapat diketahui. Pilih imej lain.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 sudah wujud. Pemasangan cakera keras tidak menggantikan sebarang fail dalam /boot: alihkannya ke tempat lain, atau pasang tanpa storan kekal.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>Sistem fail FAT pada %1 menyatakan ruang yang lebih besar daripada yang ada pada sekatannya.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>Sistem fail FAT16 pada %1 mempunyai lebih banyak kluster daripada yang dibaca oleh pemuat but sebagai FAT16.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>%1 terlalu besar untuk sistem fail pada %2, yang hanya boleh menyimpan fail bersaiz sehingga %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>Fail pemasangan ini memerlukan %1 fail dan direktori baharu pada %2, yang hanya mempunyai ruang untuk %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>Fail pemasangan ini memerlukan %1 entri dalam direktori teratas %2, yang mempunyai %3 entri kosong.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -800,6 +800,38 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>這擺安裝的檔案佇 %2 愛 %1，毋過遐的空間干焦賰 %3。</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>安裝佇猶未完成進前就予人停掉矣。</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>這个映像檔的開機選單 %1 超過 1 MiB，所以無讀，嘛無法度知影映像檔會啟動啥物。請揀別个映像檔。</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 已經有矣。安裝佇硬碟的時陣，/boot 內底的檔案攏袂予人換掉：請共伊徙去別位，抑是莫用永久保存來安裝。</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>%1 的 FAT 檔案系統講伊佔的空間，比伊的分割區閣較大。</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>%1 的 FAT16 檔案系統，叢集的數量比開機程式當做 FAT16 會當讀的較濟。</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>%1 傷大矣：%2 的檔案系統干焦會當囥 %3 以下的檔案。</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>這擺安裝的檔案佇 %2 愛新增 %1 个檔案佮目錄，毋過遐干焦囥會落 %3 个。</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>這擺安裝的檔案佇 %2 的上頂層目錄愛 %1 个項目，毋過遐干焦賰 %3 个。</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

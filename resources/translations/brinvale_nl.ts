@@ -800,6 +800,38 @@ Installeer het pakket ‘%3’ of het overeenkomstige pakket van uw distributie.
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>De bestanden van deze installatie hebben %1 nodig op %2, waar %3 vrij is.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>De installatie is gestopt voordat deze voltooid was.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>Het opstartmenu %1 van de schijfkopie is groter dan 1 MiB en is daarom niet gelezen, dus valt er niet te zeggen wat de schijfkopie start. Kies een andere schijfkopie.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 bestaat al. Een installatie op de harde schijf vervangt geen enkel bestand in /boot: verplaats het naar een andere plek, of installeer zonder blijvende opslag.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>Het FAT-bestandssysteem op %1 claimt meer ruimte dan de partitie heeft.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>Het FAT16-bestandssysteem op %1 heeft meer clusters dan de opstartlader als FAT16 leest.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>%1 is te groot voor het bestandssysteem op %2, dat bestanden van maximaal %3 kan bevatten.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>De bestanden van deze installatie hebben %1 nieuwe bestanden en mappen nodig op %2, waar ruimte is voor %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>De bestanden van deze installatie hebben %1 vermeldingen nodig in de hoofdmap van %2, waar er %3 vrij zijn.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -800,6 +800,38 @@ Installer pakken «%3» eller tilsvarande pakke i distribusjonen din.</translati
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>Filene i denne installeringa treng %1 på %2, som har %3 ledig.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>Installeringa vart stoppa før ho var ferdig.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>Oppstartsmenyen %1 i diskbiletet er større enn 1 MiB, så han vart ikkje lesen, og det kan ikkje vitast kva diskbiletet startar. Vel eit anna diskbilete.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 finst allereie. Ei installering på harddisk erstattar ingen filer i /boot: flytt fila ein annan stad, eller installer utan varig lagring.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>FAT-filsystemet på %1 oppgjev meir plass enn partisjonen har.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>FAT16-filsystemet på %1 har fleire klynger enn oppstartslastaren les som FAT16.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>%1 er for stor for filsystemet på %2, som rommar filer på opptil %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>Filene i denne installeringa treng %1 nye filer og mapper på %2, som har plass til %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>Filene i denne installeringa treng %1 oppføringar i toppmappa på %2, som har %3 ledige.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -800,6 +800,38 @@ Zainstaluj pakiet „%3” lub jego odpowiednik w swojej dystrybucji.</translati
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>Pliki tej instalacji wymagają %1 w %2, a wolnego miejsca jest tam %3.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>Instalacja została zatrzymana przed zakończeniem.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>Menu rozruchowe obrazu %1 jest większe niż 1 MiB, więc nie zostało odczytane i nie da się ustalić, co obraz uruchamia. Wybierz inny obraz.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 już istnieje. Instalacja na dysku twardym nie zastępuje żadnego pliku w /boot: przenieś ten plik w inne miejsce albo zainstaluj bez trwałego zapisu danych.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>System plików FAT na %1 deklaruje więcej miejsca, niż ma jego partycja.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>System plików FAT16 na %1 ma więcej klastrów, niż program rozruchowy odczytuje jako FAT16.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>Plik %1 jest za duży dla systemu plików na %2, który mieści pliki o rozmiarze do %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>Pliki tej instalacji wymagają %1 nowych plików i katalogów w %2, a miejsca jest tam na %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>Pliki tej instalacji wymagają %1 wpisów w katalogu głównym %2, a wolnych jest tam %3.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -800,6 +800,38 @@ Instale o pacote “%3” ou o equivalente na sua distribuição.</translation>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>Os arquivos desta instalação precisam de %1 em %2, que tem %3 livres.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>A instalação foi interrompida antes de terminar.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>O menu de inicialização %1 da imagem tem mais de 1 MiB, por isso não foi lido, e não é possível saber o que a imagem inicia. Escolha outra imagem.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 já existe. Uma instalação em disco rígido não substitui nenhum arquivo em /boot: mova-o para outro local ou instale sem persistência.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>O sistema de arquivos FAT em %1 declara mais espaço do que sua partição tem.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>O sistema de arquivos FAT16 em %1 tem mais clusters do que o gerenciador de inicialização lê como FAT16.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>%1 é grande demais para o sistema de arquivos em %2, que comporta arquivos de até %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>Os arquivos desta instalação precisam de %1 novos arquivos e pastas em %2, que tem espaço para %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>Os arquivos desta instalação precisam de %1 entradas na pasta raiz de %2, que tem %3 livres.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -800,6 +800,38 @@ Instalați pachetul „%3” sau echivalentul său din distribuția dumneavoastr
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>Fișierele acestei instalări au nevoie de %1 în %2, unde spațiul liber este de %3.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>Instalarea a fost oprită înainte de a se termina.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>Meniul de pornire %1 al imaginii este mai mare de 1 MiB, așa că nu a fost citit și nu se poate ști ce pornește imaginea. Alegeți altă imagine.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 există deja. O instalare pe hard disk nu înlocuiește niciun fișier din /boot: mutați-l în altă parte sau instalați fără persistență.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>Sistemul de fișiere FAT de pe %1 declară mai mult spațiu decât are partiția sa.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>Sistemul de fișiere FAT16 de pe %1 are mai multe clustere decât citește încărcătorul de sistem ca FAT16.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>%1 este prea mare pentru sistemul de fișiere de pe %2, care păstrează fișiere de cel mult %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>Fișierele acestei instalări au nevoie de %1 fișiere și dosare noi în %2, care are loc pentru %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>Fișierele acestei instalări au nevoie de %1 intrări în dosarul rădăcină de pe %2, unde sunt libere %3.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -800,6 +800,38 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>Файлам этой установки нужно %1 на %2, а там свободно %3.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>Установка была остановлена до завершения.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>Загрузочное меню образа %1 больше 1 MiB, поэтому оно не было прочитано, и определить, что запускает образ, нельзя. Выберите другой образ.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 уже существует. При установке на жёсткий диск файлы в /boot не заменяются: переместите этот файл в другое место или выполните установку без постоянного хранилища.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>Файловая система FAT на %1 указывает больший размер, чем есть у её раздела.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>В файловой системе FAT16 на %1 больше кластеров, чем загрузчик может прочитать как FAT16.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>%1 слишком велик для файловой системы на %2, которая вмещает файлы размером не более %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>Файлам этой установки нужно %1 новых файлов и каталогов на %2, а места там хватает только на %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>Файлам этой установки нужно %1 записей в корневом каталоге %2, а свободных записей там %3.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

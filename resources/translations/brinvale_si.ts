@@ -800,6 +800,38 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>මෙම ස්ථාපනයේ ගොනු සඳහා %2 හි %1 ක් අවශ්‍ය වේ, නමුත් එහි ඇත්තේ %3 ක නිදහස් ඉඩක් පමණි.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>ස්ථාපනය අවසන් වීමට පෙර නවත්වන ලදී.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>අනුරුවේ බූට් මෙනුව %1, 1 MiB ට වඩා විශාල බැවින් එය කියවනු නොලැබූ අතර, අනුරුව ආරම්භ කරන්නේ කුමක්දැයි කිව නොහැක. වෙනත් අනුරුවක් තෝරන්න.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 දැනටමත් පවතී. දෘඪ තැටි ස්ථාපනයක් /boot තුළ කිසිදු ගොනුවක් ප්‍රතිස්ථාපනය නොකරයි: එය වෙනත් තැනකට ගෙන යන්න, නැතහොත් ස්ථිර ආචයනය නොමැතිව ස්ථාපනය කරන්න.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>%1 හි FAT ගොනු පද්ධතිය, එහි කොටසේ ඇති ඉඩට වඩා වැඩි ඉඩක් ඇති බව දක්වයි.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>%1 හි FAT16 ගොනු පද්ධතියේ, බූට් ලෝඩරය FAT16 ලෙස කියවන ප්‍රමාණයට වඩා වැඩි ක්ලස්ටර ගණනක් ඇත.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>%1, %2 හි ගොනු පද්ධතියට විශාල වැඩි ය; එහි රඳවා ගත හැක්කේ %3 දක්වා වූ ගොනු පමණි.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>මෙම ස්ථාපනයේ ගොනු සඳහා %2 හි නව ගොනු සහ නාමාවලි %1 ක් අවශ්‍ය වේ, නමුත් එහි ඉඩ ඇත්තේ %3 කට පමණි.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>මෙම ස්ථාපනයේ ගොනු සඳහා %2 හි ඉහළම නාමාවලියේ ඇතුළත් කිරීම් %1 ක් අවශ්‍ය වේ, නමුත් එහි නිදහස්ව ඇත්තේ %3 ක් පමණි.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -800,6 +800,38 @@ Nainštalujte balík „%3“ alebo zodpovedajúci balík svojej distribúcie.</
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>Súbory tejto inštalácie potrebujú %1 v %2, kde je voľných %3.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>Inštalácia bola zastavená skôr, ako sa dokončila.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>Ponuka zavádzania obrazu %1 je väčšia ako 1 MiB, preto sa nenačítala a nedá sa určiť, čo obraz spúšťa. Vyberte iný obraz.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 už existuje. Inštalácia na pevný disk nenahrádza žiadny súbor v /boot: presuňte ho inam alebo inštalujte bez trvalého úložiska.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>Súborový systém FAT na %1 udáva viac miesta, ako má jeho oddiel.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>Súborový systém FAT16 na %1 má viac klastrov, ako zavádzač dokáže prečítať ako FAT16.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>Súbor %1 je príliš veľký pre súborový systém na %2, ktorý pojme súbory s veľkosťou najviac %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>Súbory tejto inštalácie potrebujú %1 nových súborov a priečinkov v %2, kde je miesto pre %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>Súbory tejto inštalácie potrebujú %1 položiek v koreňovom priečinku %2, kde je voľných %3.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

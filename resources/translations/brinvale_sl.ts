@@ -800,6 +800,38 @@ Namestite paket »%3« ali enakovreden paket svoje distribucije.</translation>
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>Datoteke te namestitve potrebujejo %1 v %2, kjer je prostih %3.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>Namestitev je bila ustavljena, preden se je končala.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>Zagonski meni slike %1 je večji od 1 MiB, zato ni bil prebran in ni mogoče vedeti, kaj slika zažene. Izberite drugo sliko.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 že obstaja. Namestitev na trdi disk ne zamenja nobene datoteke v /boot: premaknite jo drugam ali namestite brez trajne shrambe.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>Datotečni sistem FAT na %1 navaja več prostora, kot ga ima njegov razdelek.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>Datotečni sistem FAT16 na %1 ima več gruč, kot jih zagonski nalagalnik prebere kot FAT16.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>Datoteka %1 je prevelika za datotečni sistem na %2, ki hrani datoteke velikosti največ %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>Datoteke te namestitve potrebujejo %1 novih datotek in map v %2, kjer je prostora za %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>Datoteke te namestitve potrebujejo %1 vnosov v korenski mapi %2, kjer je prostih %3.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -800,6 +800,38 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>Датотекама ове инсталације потребно је %1 у %2, где има %3 слободног простора.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>Инсталација је заустављена пре него што је завршена.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>Мени за покретање одраза %1 већи је од 1 MiB, па није прочитан и није могуће знати шта одраз покреће. Изаберите други одраз.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 већ постоји. Инсталација на чврсти диск не замењује ниједну датотеку у /boot: преместите је на друго место или инсталирајте без трајног складишта.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>Систем датотека FAT на %1 наводи више простора него што има његова партиција.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>Систем датотека FAT16 на %1 има више кластера него што их покретач система чита као FAT16.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>Датотека %1 је превелика за систем датотека на %2, који прима датотеке величине до %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>Датотекама ове инсталације потребно је %1 нових датотека и директоријума у %2, где има места за %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>Датотекама ове инсталације потребно је %1 уноса у коренском директоријуму %2, где има %3 слободних.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -800,6 +800,38 @@ Installera paketet ”%3” eller motsvarande paket i din distribution.</transla
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>Filerna i den här installationen behöver %1 på %2, som har %3 ledigt.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>Installationen stoppades innan den var klar.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>Avbildens startmeny %1 är större än 1 MiB, så den lästes inte, och det går inte att veta vad avbilden startar. Välj en annan avbild.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 finns redan. En installation på hårddisk ersätter inga filer i /boot: flytta den någon annanstans, eller installera utan beständig lagring.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>FAT-filsystemet på %1 anger mer utrymme än partitionen har.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>FAT16-filsystemet på %1 har fler kluster än starthanteraren läser som FAT16.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>%1 är för stor för filsystemet på %2, som rymmer filer på högst %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>Filerna i den här installationen behöver %1 nya filer och kataloger på %2, som har plats för %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>Filerna i den här installationen behöver %1 poster i rotkatalogen på %2, som har %3 lediga.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

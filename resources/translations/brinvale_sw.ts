@@ -800,6 +800,38 @@ Sakinisha kifurushi cha &quot;%3&quot; au kinacholingana nacho katika usambazaji
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>Faili za usakinishaji huu zinahitaji %1 kwenye %2, ambayo ina nafasi tupu ya %3.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>Usakinishaji ulisimamishwa kabla haujakamilika.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>Menyu ya kuwasha ya taswira %1 ni kubwa kuliko 1 MiB, kwa hivyo haikusomwa, na haiwezekani kujua taswira inaanzisha nini. Chagua taswira nyingine.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 tayari ipo. Usakinishaji kwenye diski kuu haubadilishi faili yoyote katika /boot: ihamishe mahali pengine, au sakinisha bila hifadhi ya kudumu.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>Mfumo wa faili wa FAT kwenye %1 unadai nafasi kubwa kuliko ile iliyo kwenye kigawe chake.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>Mfumo wa faili wa FAT16 kwenye %1 una klasta nyingi kuliko kipakiaji cha kuwasha kinavyosoma kama FAT16.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>%1 ni kubwa mno kwa mfumo wa faili kwenye %2, ambao huhifadhi faili za hadi %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>Faili za usakinishaji huu zinahitaji faili na folda mpya %1 kwenye %2, ambayo ina nafasi ya %3 pekee.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>Faili za usakinishaji huu zinahitaji maingizo %1 katika folda ya juu kabisa ya %2, ambayo ina maingizo %3 yaliyo wazi.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -800,6 +800,38 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>Bu kurulumun dosyaları için %2 konumunda %1 gerekiyor, ancak orada %3 boş alan var.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>Kurulum tamamlanmadan durduruldu.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>Kalıbın %1 önyükleme menüsü 1 MiB sınırını aştığı için okunmadı ve kalıbın neyi başlattığı anlaşılamıyor. Başka bir kalıp seçin.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 zaten mevcut. Sabit diske kurulum, /boot içindeki hiçbir dosyanın üzerine yazmaz: bunu başka bir yere taşıyın ya da kalıcı depolama olmadan kurun.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>%1 üzerindeki FAT dosya sistemi, bölümünün sahip olduğundan daha fazla alan bildiriyor.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>%1 üzerindeki FAT16 dosya sisteminde, önyükleyicinin FAT16 olarak okuduğundan daha fazla küme var.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>%1, %2 üzerindeki dosya sistemi için çok büyük; bu dosya sistemi en fazla %3 boyutunda dosyaları tutabilir.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>Bu kurulumun dosyaları için %2 konumunda %1 yeni dosya ve dizin gerekiyor, ancak orada yalnızca %3 tanesine yer var.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>Bu kurulumun dosyaları için %2 konumunun kök dizininde %1 girdi gerekiyor, ancak orada %3 boş girdi var.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -800,6 +800,38 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>Файлам цього встановлення потрібно %1 на %2, а там вільно %3.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>Встановлення було зупинено до його завершення.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>Меню завантаження образу %1 більше за 1 MiB, тому його не прочитано, і визначити, що запускає образ, неможливо. Виберіть інший образ.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 уже існує. Встановлення на жорсткий диск не замінює жодного файлу в /boot: перемістіть цей файл деінде або виконайте встановлення без постійного сховища.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>Файлова система FAT на %1 вказує більший розмір, ніж має її розділ.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>У файловій системі FAT16 на %1 більше кластерів, ніж завантажувач може прочитати як FAT16.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>%1 завеликий для файлової системи на %2, яка вміщує файли розміром не більше %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>Файлам цього встановлення потрібно %1 нових файлів і каталогів на %2, а місця там вистачає лише на %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>Файлам цього встановлення потрібно %1 записів у кореневому каталозі %2, а вільних записів там %3.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -800,6 +800,38 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>اس تنصیب کی فائلوں کو ڈائریکٹری %2 میں %1 جگہ درکار ہے، جبکہ اس میں %3 خالی ہے۔</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>تنصیب مکمل ہونے سے پہلے روک دی گئی۔</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>امیج کے بوٹ مینیو %1 کا سائز 1 MiB سے زیادہ ہے، اس لیے اسے پڑھا نہیں گیا، اور یہ نہیں بتایا جا سکتا کہ امیج کیا شروع کرتا ہے۔ کوئی اور امیج منتخب کریں۔</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 پہلے سے موجود ہے۔ ہارڈ ڈسک پر تنصیب /boot میں کسی فائل کی جگہ نہیں لیتی: اسے کہیں اور منتقل کریں، یا مستقل اسٹوریج کے بغیر تنصیب کریں۔</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>ڈیوائس %1 پر FAT فائل سسٹم اپنی پارٹیشن سے زیادہ جگہ کا دعویٰ کرتا ہے۔</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>ڈیوائس %1 پر FAT16 فائل سسٹم میں اس سے زیادہ کلسٹر ہیں جتنے بوٹ لوڈر FAT16 کے طور پر پڑھتا ہے۔</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>فائل %1، %2 پر موجود فائل سسٹم کے لیے بہت بڑی ہے، جس میں زیادہ سے زیادہ %3 کی فائلیں رکھی جا سکتی ہیں۔</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>اس تنصیب کی فائلوں کو ڈائریکٹری %2 میں %1 نئی فائلیں اور ڈائریکٹریاں درکار ہیں، جبکہ اس میں صرف %3 کی گنجائش ہے۔</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>اس تنصیب کی فائلوں کو %2 کی سب سے اوپر والی ڈائریکٹری میں %1 اندراجات درکار ہیں، جبکہ اس میں %3 خالی ہیں۔</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -800,6 +800,38 @@ Hãy cài gói “%3” hoặc gói tương đương trong bản phân phối c�
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>Các tệp của lần cài đặt này cần %1 trong %2, nơi chỉ còn trống %3.</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>Quá trình cài đặt đã bị dừng trước khi hoàn tất.</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>Trình đơn khởi động %1 của ảnh đĩa lớn hơn 1 MiB nên đã không được đọc, và không thể biết ảnh đĩa sẽ khởi động gì. Hãy chọn ảnh đĩa khác.</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 đã tồn tại. Bản cài đặt lên ổ cứng không thay thế tệp nào trong /boot: hãy chuyển tệp đó đi nơi khác, hoặc cài đặt mà không dùng vùng lưu trữ lâu dài.</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>Hệ thống tệp FAT trên %1 khai báo dung lượng lớn hơn phân vùng chứa nó.</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>Hệ thống tệp FAT16 trên %1 có nhiều cluster hơn số mà trình nạp khởi động đọc được dưới dạng FAT16.</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>%1 quá lớn đối với hệ thống tệp trên %2, vốn chỉ chứa được các tệp có kích thước tối đa %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>Các tệp của lần cài đặt này cần %1 tệp và thư mục mới trong %2, nơi chỉ còn chỗ cho %3.</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>Các tệp của lần cài đặt này cần %1 mục trong thư mục gốc của %2, nơi chỉ còn trống %3 mục.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -800,6 +800,38 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>本次安装的文件需要在 %2 上占用 %1，但其可用空间为 %3。</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>安装在完成之前已被终止。</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>该镜像的启动菜单 %1 大于 1 MiB，因此未被读取，无法得知该镜像会启动什么。请选择其他镜像。</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 已存在。硬盘安装不会替换 /boot 中的任何文件：请将其移到别处，或在不使用持久存储的情况下安装。</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>%1 上的 FAT 文件系统声明的空间大于其分区的实际大小。</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>%1 上的 FAT16 文件系统的簇数多于引导程序按 FAT16 所能读取的数量。</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>%1 对于 %2 上的文件系统来说太大，该文件系统只能容纳最大 %3 的文件。</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>本次安装的文件需要在 %2 上新建 %1 个文件和目录，但其只能容纳 %3 个。</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>本次安装的文件需要在 %2 的顶层目录中占用 %1 个条目，但其只有 %3 个空闲条目。</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -800,6 +800,38 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 on %2, which has %3 free.</source>
         <translation>這次安裝的檔案需要在 %2 上佔用 %1，但其可用空間為 %3。</translation>
     </message>
+    <message>
+        <source>The installation was stopped before it was finished.</source>
+        <translation>安裝在完成之前遭到停止。</translation>
+    </message>
+    <message>
+        <source>The image&apos;s boot menu %1 is larger than 1 MiB, so it was not read, and what the image starts cannot be told. Choose another image.</source>
+        <translation>映像檔的開機選單 %1 大於 1 MiB，因此未被讀取，無法得知映像檔會啟動什麼。請選擇其他映像檔。</translation>
+    </message>
+    <message>
+        <source>%1 exists already. A hard-disk installation replaces no file in /boot: move it elsewhere, or install without persistence.</source>
+        <translation>%1 已存在。硬碟安裝不會取代 /boot 中的任何檔案：請將它移到其他位置，或在不使用持續性儲存空間的情況下安裝。</translation>
+    </message>
+    <message>
+        <source>The FAT file system on %1 claims more room than its partition has.</source>
+        <translation>%1 上的 FAT 檔案系統宣稱的空間大於其分割區的實際大小。</translation>
+    </message>
+    <message>
+        <source>The FAT16 file system on %1 has more clusters than the boot loader reads as FAT16.</source>
+        <translation>%1 上的 FAT16 檔案系統叢集數多於開機載入程式以 FAT16 所能讀取的數量。</translation>
+    </message>
+    <message>
+        <source>%1 is too large for the file system on %2, which holds files of up to %3.</source>
+        <translation>%1 對 %2 上的檔案系統而言太大，該檔案系統只能容納最大 %3 的檔案。</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 new files and folders on %2, which has room for %3.</source>
+        <translation>這次安裝的檔案需要在 %2 上建立 %1 個新的檔案和目錄，但其只能容納 %3 個。</translation>
+    </message>
+    <message>
+        <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
+        <translation>這次安裝的檔案需要在 %2 的最上層目錄中佔用 %1 個項目，但其只剩 %3 個可用。</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
