@@ -152,7 +152,6 @@ private slots:
         QFETCH(QByteArray, before);
         QFETCH(QByteArray, edited);
         put(menulst, before);
-        put(backupof(menulst), "an old backup");
         put(menulst + ".bak", "the user's own");
         VERIFY_DONE(install());
         QCOMPARE(contentsof(menulst), edited + "\n\n" + legacyentries);
@@ -317,13 +316,39 @@ private slots:
         QCOMPARE(treeof("/boot/grub").size(), 1);
     }
 
-    void asecondinstallationreplacesthefirst()
+    // Files by the names of our backup and record that no installation wrote stay as they are, and so does
+    // the menu that they would have been taken to edit. A second installation over a first, which the
+    // program uninstalls before, meets its files too.
+    void ournamesarenoproof_data()
     {
-        put(grubcfg, "set timeout=0\n");
-        VERIFY_DONE(install());
-        VERIFY_DONE(install());
-        VERIFY_DONE(uninstall());
-        QCOMPARE(contentsof(grubcfg), "set timeout=0\n");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("a backup") << QStringList{backupof(grubcfg)};
+        QTest::newRow("a record") << QStringList{recordof(grubcfg)};
+        QTest::newRow("both, of the legacy menu") << QStringList{backupof(menulst), recordof(menulst)};
+        QTest::newRow("a second installation") << QStringList();
+    }
+
+    void ournamesarenoproof()
+    {
+        QFETCH(QStringList, names);
+        const QByteArray menu = "set timeout=0\nmenuentry \"Other\" {\n}\n";
+        put(grubcfg, menu);
+        put(menulst, "timeout 3\n");
+        for (const QString &name : names)
+            put(name, "menuentry \"Other\" {\n}\n");
+        if (names.isEmpty())
+            VERIFY_DONE(install());
+        const QStringList before = treeof("/boot/grub");
+        const QString contents = shell("cat /boot/grub/*");
+        const outcome done = install();
+        QCOMPARE(done.kind, ending::failed);
+        QVERIFY2(done.message.contains(" exists already"), qPrintable(done.message));
+        QCOMPARE(treeof("/boot/grub"), before);
+        QCOMPARE(shell("cat /boot/grub/*"), contents);
+        if (names.isEmpty()) {
+            VERIFY_DONE(uninstall());
+            QCOMPARE(contentsof(grubcfg), menu);
+        }
     }
 
     void anunmountedbootisnotcalledremoved()
