@@ -212,6 +212,13 @@ private slots:
         QTest::newRow("with one of them changed")
             << grubcfg << hidden << QByteArray("FILE") << QByteArray("timeout=15") << QByteArray("timeout=5")
             << QByteArray("set timeout_style=hidden\nset timeout=5\nmenuentry \"The system\" {\n}\n");
+        // Where the user's own line reads as one that was written, only their number tells them apart.
+        const QByteArray twice = "set timeout=0\nmenuentry \"The system\" {\n}\nset timeout=15\n";
+        QTest::newRow("beside the same line of the user's")
+            << grubcfg << twice << QByteArray("FILE") << QByteArray() << QByteArray() << twice;
+        QTest::newRow("the written one taken away")
+            << grubcfg << twice << QByteArray("FILE") << QByteArray("set timeout=15\nmenuentry")
+            << QByteArray("menuentry") << QByteArray("menuentry \"The system\" {\n}\nset timeout=15\n");
         const QByteArray legacy = "hiddenmenu\ntimeout 3\ntitle The system\n";
         QTest::newRow("legacy") << menulst << legacy << QByteArray("FILEtitle Mine\n") << QByteArray()
                                 << QByteArray() << legacy + "title Mine\n";
