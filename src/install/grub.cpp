@@ -123,6 +123,16 @@ result<QList<const grubformat *>> findmenus()
             if (auto done = checkreplaceable(path); !done)
                 return done;
         }
+        // No installation is marked, so a file by the name of our backup or record is not ours, whatever
+        // it holds: taken for ours, it would be written over and later removed, and the menu edited by it.
+        for (const QString &path : {backupof(format->path), recordof(format->path)}) {
+            if (pathexists(path)) {
+                return failure(
+                    uitext::tr("%1 exists already, though no installation of %2 is there to have written "
+                               "it. Move it elsewhere, and start the installation again.")
+                        .arg(path, productname));
+            }
+        }
         menus << format;
     }
     return menus;
@@ -155,12 +165,6 @@ outcome checkgrubtarget(const targetinfo &target)
 outcome installgrubentry(frontend &ui, const targetinfo &target, const defaultentry &entry,
                          const bootentrylist &extraentries)
 {
-    // An earlier installation whose mark was deleted by hand must not end up in the backup.
-    for (const grubformat *format : {&grub2format, &grub1format}) {
-        if (auto done = pathexists(recordof(format->path)) ? restoremenu(*format) : outcome{}; !done)
-            return done;
-    }
-
     // The menus may have changed while the image was extracted.
     const auto menus = findmenus();
     if (!menus)

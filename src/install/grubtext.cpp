@@ -237,15 +237,28 @@ QByteArray withoutprepared(const grubformat &format, const QByteArray &text, con
     const QStringList before = linesof(old);
     const QStringList prepared = linesof(format.prepare(old));
     QStringList lines = QString::fromLatin1(text).split('\n');
-    qsizetype at = 0;
+    // A line goes back only where it is known for the one that was changed: the text holds that line as
+    // often as the prepared one did, so the first there is the first that was written, and so on. Where
+    // the user has taken one away or added one, which is which cannot be told, and they all stay.
+    const auto places = [](const QStringList &among, const QString &line) {
+        QList<qsizetype> found;
+        for (qsizetype i = among.indexOf(line); i >= 0; i = among.indexOf(line, i + 1))
+            found << i;
+        return found;
+    };
+    QStringList done;
     for (qsizetype i = 0; i < before.size(); ++i) {
-        if (before[i] == prepared[i])
+        if (before[i] == prepared[i] || done.contains(prepared[i]))
             continue;
-        const qsizetype found = lines.indexOf(prepared[i], at);
-        if (found < 0)
+        done << prepared[i];
+        const QList<qsizetype> written = places(prepared, prepared[i]);
+        const QList<qsizetype> standing = places(lines, prepared[i]);
+        if (written.size() != standing.size())
             continue;
-        lines[found] = before[i];
-        at = found + 1;
+        for (qsizetype k = 0; k < written.size(); ++k) {
+            if (written[k] < before.size())
+                lines[standing[k]] = before[written[k]];
+        }
     }
     return lines.join('\n').toLatin1();
 }

@@ -30,6 +30,6 @@ extern const grubformat grub1format;
 // Unchanged if that would break it.
 QByteArray withoutentries(const grubformat &format, const QByteArray &text, const QByteArray &written);
 
-// The text with each line that `prepare` changed in `old` put back, where it still stands as prepared,
-// in the order of `old`.
+// The text with each line that `prepare` changed in `old` put back, where it still stands as prepared and
+// can be told from the same line elsewhere, in the order of `old`.
 QByteArray withoutprepared(const grubformat &format, const QByteArray &text, const QByteArray &old);

@@ -152,7 +152,6 @@ private slots:
         QFETCH(QByteArray, before);
         QFETCH(QByteArray, edited);
         put(menulst, before);
-        put(backupof(menulst), "an old backup");
         put(menulst + ".bak", "the user's own");
         VERIFY_DONE(install());
         QCOMPARE(contentsof(menulst), edited + "\n\n" + legacyentries);
@@ -213,6 +212,13 @@ private slots:
         QTest::newRow("with one of them changed")
             << grubcfg << hidden << QByteArray("FILE") << QByteArray("timeout=15") << QByteArray("timeout=5")
             << QByteArray("set timeout_style=hidden\nset timeout=5\nmenuentry \"The system\" {\n}\n");
+        // Where the user's own line reads as one that was written, only their number tells them apart.
+        const QByteArray twice = "set timeout=0\nmenuentry \"The system\" {\n}\nset timeout=15\n";
+        QTest::newRow("beside the same line of the user's")
+            << grubcfg << twice << QByteArray("FILE") << QByteArray() << QByteArray() << twice;
+        QTest::newRow("the written one taken away")
+            << grubcfg << twice << QByteArray("FILE") << QByteArray("set timeout=15\nmenuentry")
+            << QByteArray("menuentry") << QByteArray("menuentry \"The system\" {\n}\nset timeout=15\n");
         const QByteArray legacy = "hiddenmenu\ntimeout 3\ntitle The system\n";
         QTest::newRow("legacy") << menulst << legacy << QByteArray("FILEtitle Mine\n") << QByteArray()
                                 << QByteArray() << legacy + "title Mine\n";
@@ -317,13 +323,39 @@ private slots:
         QCOMPARE(treeof("/boot/grub").size(), 1);
     }
 
-    void asecondinstallationreplacesthefirst()
+    // Files by the names of our backup and record that no installation wrote stay as they are, and so does
+    // the menu that they would have been taken to edit. A second installation over a first, which the
+    // program uninstalls before, meets its files too.
+    void ournamesarenoproof_data()
     {
-        put(grubcfg, "set timeout=0\n");
-        VERIFY_DONE(install());
-        VERIFY_DONE(install());
-        VERIFY_DONE(uninstall());
-        QCOMPARE(contentsof(grubcfg), "set timeout=0\n");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("a backup") << QStringList{backupof(grubcfg)};
+        QTest::newRow("a record") << QStringList{recordof(grubcfg)};
+        QTest::newRow("both, of the legacy menu") << QStringList{backupof(menulst), recordof(menulst)};
+        QTest::newRow("a second installation") << QStringList();
+    }
+
+    void ournamesarenoproof()
+    {
+        QFETCH(QStringList, names);
+        const QByteArray menu = "set timeout=0\nmenuentry \"Other\" {\n}\n";
+        put(grubcfg, menu);
+        put(menulst, "timeout 3\n");
+        for (const QString &name : names)
+            put(name, "menuentry \"Other\" {\n}\n");
+        if (names.isEmpty())
+            VERIFY_DONE(install());
+        const QStringList before = treeof("/boot/grub");
+        const QString contents = shell("cat /boot/grub/*");
+        const outcome done = install();
+        QCOMPARE(done.kind, ending::failed);
+        QVERIFY2(done.message.contains(" exists already"), qPrintable(done.message));
+        QCOMPARE(treeof("/boot/grub"), before);
+        QCOMPARE(shell("cat /boot/grub/*"), contents);
+        if (names.isEmpty()) {
+            VERIFY_DONE(uninstall());
+            QCOMPARE(contentsof(grubcfg), menu);
+        }
     }
 
     void anunmountedbootisnotcalledremoved()

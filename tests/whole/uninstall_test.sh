@@ -119,6 +119,22 @@ cp -a saved/grub.cfg /boot/efi/
 cp -a saved/menu.lst saved/*.bak /boot/grub/
 same "$before" "$(machine)"
 
+# Nor do files by the names of the program's backups and records that no installation wrote: the run is
+# refused before anything changes, and the menu entries that they hold stay in the menu.
+for name in grub.cfg.brv menu.lst.brv menu.lst.brvbak; do
+    case $name in
+    grub.cfg.brv) printf '%s\n' 'menuentry "The system" {' '}' ;;
+    menu.lst.brv) echo "title The system" ;;
+    *) echo "my own" ;;
+    esac | put "/boot/grub/$name"
+    kept=$(machine)
+    QT_QPA_PLATFORM=offscreen ends installfailed installtype=hdd isofile=live.iso
+    says "/boot/grub/$name exists already, though no installation of Brinvale is there to have written it."
+    same "$kept" "$(machine)"
+    rm "/boot/grub/$name"
+done
+same "$before" "$(machine)"
+
 # A hidden menu that the installation showed is hidden again, though the user has changed the file since.
 printf 'set timeout_style=hidden\nset timeout=0\nmenuentry "The system" {\n}\n' >/boot/efi/grub.cfg
 ends success installtype=hdd isofile=live.iso
