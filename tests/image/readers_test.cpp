@@ -259,6 +259,8 @@ private slots:
         QTest::newRow("a regular expression")
             << "== grub.cfg\n" +
                    QString("regexp --set=x '^(a|a|aa)*(a+)+$' '%1b'\n").arg(QString(40, 'a')).repeated(1024);
+        QTest::newRow("loops without end") << "== grub.cfg\nwhile true; do until false; do set a=b; done; "
+                                              "done\nwhile [ 1 -lt 2 ]; do true; done\n";
     }
 
     void craftedpatternsendsoon()
