@@ -199,6 +199,8 @@ public:
         const std::optional<QString> path = operand.known ? onimage(operand.text) : std::nullopt;
         if (!path)
             return truth::unknown;
+        if (!climbsthroughfolders(operand.text))
+            return truth::no;
         const QString member = memberof(*path);
         const bool file = !path->isEmpty() && context.index.namesakes(member).contains(member);
         if (kind == 'f')
@@ -245,6 +247,25 @@ public:
     }
 
 private:
+    // GRUB goes through a path a name at a time, so a ".." names the folder above only where the name
+    // before it is a folder of the image.
+    bool climbsthroughfolders(const QString &path) const
+    {
+        QStringList folders;
+        for (const QString &name :
+             path.section(')', path.startsWith('(') ? 1 : 0).split('/', Qt::SkipEmptyParts)) {
+            if (name == "..") {
+                if (!folders.isEmpty() && !holdsfolder(memberof(folders.join('/'))))
+                    return false;
+                if (!folders.isEmpty())
+                    folders.removeLast();
+            } else if (name != ".") {
+                folders << name;
+            }
+        }
+        return true;
+    }
+
     QString memberof(const QString &path) const
     {
         return context.topdir.isEmpty() ? path : context.topdir + '/' + path;
@@ -813,14 +834,15 @@ private:
         return found;
     }
 
-    // "regexp [--set [number:]name]... expression text" stores the numbered group of the match.
+    // "regexp [--set [number:]name]... expression text", or "-s" for "--set", stores the numbered group of
+    // the match.
     truth regexp(const fieldlist &words)
     {
         QList<std::pair<int, QString>> stores;
         fieldlist operands;
         for (qsizetype i = 0; i < words.size(); ++i) {
             QString spec = words[i].text;
-            if (spec == "--set" && i + 1 < words.size())
+            if ((spec == "--set" || spec == "-s") && i + 1 < words.size())
                 spec = words[++i].text;
             else if (spec.startsWith("--set="))
                 spec = spec.mid(6);
