@@ -625,17 +625,21 @@ private:
         return truth::yes;
     }
 
-    // Runs again while its test holds, as long as the budget lasts; a test that cannot be known lets the
-    // body be read once more, as a branch that GRUB may not run, and ends the loop.
+    // Runs again while its test holds, as long as the budget lasts. A test that cannot be known lets the
+    // body be read once more, as a branch that GRUB may not run, and ends the loop; so does a "break" that
+    // GRUB may take, as in a loop that waits for a key.
     truth repeat(const grubcommand &command)
     {
         const bool until = raw(command.words[0]) == u"until";
         while (!stopped && context.budget.allowslookups(1)) {
+            const bool outer = std::exchange(doubtfulleaving, false);
             const truth test = runblock(command.blocks[0]);
             const truth goes = until ? negated(test) : test;
             if (goes != truth::no)
                 runbranch(command.blocks[1], goes == truth::yes, false);
-            const bool ended = goes != truth::yes || way == leaving::loop || way == leaving::function;
+            const bool ended =
+                goes != truth::yes || doubtfulleaving || way == leaving::loop || way == leaving::function;
+            doubtfulleaving |= outer;
             if (way == leaving::loop || way == leaving::iteration)
                 way = leaving::none;
             if (ended)
@@ -736,6 +740,7 @@ private:
             if (!arguments.isEmpty())
                 arguments.removeFirst();
         } else if (name == "break" || name == "continue" || name == "return") {
+            doubtfulleaving |= doubt > 0;
             if (doubt == 0 && (name != "return" || calls > 0))
                 way = name == "break"      ? leaving::loop
                       : name == "continue" ? leaving::iteration
@@ -1078,6 +1083,7 @@ private:
     int alternatives = 0; // branches being read in place of one read before
     int calls = 0;
     leaving way = leaving::none;
+    bool doubtfulleaving = false; // a "break", "continue" or "return" in a branch that GRUB may not run
     bool stopped = false;
     bool loadedenv = false;
     bool newcontext = false;
