@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QSet>
 
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -198,6 +199,8 @@ public:
         const std::optional<QString> path = operand.known ? onimage(operand.text) : std::nullopt;
         if (!path)
             return truth::unknown;
+        if (!climbsthroughfolders(operand.text))
+            return truth::no;
         const QString member = memberof(*path);
         const bool file = !path->isEmpty() && context.index.namesakes(member).contains(member);
         if (kind == 'f')
@@ -244,6 +247,25 @@ public:
     }
 
 private:
+    // GRUB goes through a path a name at a time, so a ".." names the folder above only where the name
+    // before it is a folder of the image.
+    bool climbsthroughfolders(const QString &path) const
+    {
+        QStringList folders;
+        for (const QString &name :
+             path.section(')', path.startsWith('(') ? 1 : 0).split('/', Qt::SkipEmptyParts)) {
+            if (name == "..") {
+                if (!folders.isEmpty() && !holdsfolder(memberof(folders.join('/'))))
+                    return false;
+                if (!folders.isEmpty())
+                    folders.removeLast();
+            } else if (name != ".") {
+                folders << name;
+            }
+        }
+        return true;
+    }
+
     QString memberof(const QString &path) const
     {
         return context.topdir.isEmpty() ? path : context.topdir + '/' + path;
@@ -337,15 +359,38 @@ private:
         if (!left.known || !right.known || QStringList{"-nt", "-ot", "-pgt", "-plt"}.contains(how))
             return truth::unknown;
         if (how.startsWith('-')) {
-            bool leftnumber = false;
-            bool rightnumber = false;
-            const qlonglong one = left.text.toLongLong(&leftnumber);
-            const qlonglong other = right.text.toLongLong(&rightnumber);
-            if (!leftnumber || !rightnumber)
-                return truth::unknown;
+            const qlonglong one = number(left.text);
+            const qlonglong other = number(right.text);
             return ordered(one < other ? -1 : one > other ? 1 : 0, how.mid(1));
         }
         return ordered(left.text.compare(right.text), how);
+    }
+
+    // A number as GRUB reads one: after blanks and a "-", the digits that it begins with, octal after a
+    // "0" and hexadecimal after "0x"; a word that begins with none is 0.
+    static qlonglong number(const QString &text)
+    {
+        constexpr qlonglong largest = std::numeric_limits<qlonglong>::max() / 16;
+        qsizetype at = 0;
+        while (at < text.size() && QStringView(u" \t\n\r\f\v").contains(text[at]))
+            ++at;
+        const bool minus = at < text.size() && text[at] == '-';
+        at += minus;
+        int base = 10;
+        if (text.mid(at, 2) == u"0x") {
+            base = 16;
+            at += 2;
+        } else if (at + 1 < text.size() && text[at] == '0' && text[at + 1] >= '0' && text[at + 1] <= '7') {
+            base = 8;
+        }
+        qlonglong value = 0;
+        for (; at < text.size() && value < largest; ++at) {
+            const int digit = QString(text[at]).toInt(nullptr, 16);
+            if (digit >= base || (digit == 0 && text[at] != '0'))
+                break;
+            value = value * base + digit;
+        }
+        return minus ? -value : value;
     }
 
     // Whether the order of two values is what the comparison asks for.
@@ -580,16 +625,26 @@ private:
         return truth::yes;
     }
 
-    // Read once at most: what it would do again is what it does once.
+    // Runs again while its test holds, as long as the budget lasts. A test that cannot be known lets the
+    // body be read once more, as a branch that GRUB may not run, and ends the loop; so does a "break" that
+    // GRUB may take, as in a loop that waits for a key.
     truth repeat(const grubcommand &command)
     {
         const bool until = raw(command.words[0]) == u"until";
-        const truth test = runblock(command.blocks[0]);
-        const truth goes = until ? negated(test) : test;
-        if (goes != truth::no)
-            runbranch(command.blocks[1], goes == truth::yes, false);
-        if (way == leaving::loop || way == leaving::iteration)
-            way = leaving::none;
+        while (!stopped && context.budget.allowslookups(1)) {
+            const bool outer = std::exchange(doubtfulleaving, false);
+            const truth test = runblock(command.blocks[0]);
+            const truth goes = until ? negated(test) : test;
+            if (goes != truth::no)
+                runbranch(command.blocks[1], goes == truth::yes, false);
+            const bool ended =
+                goes != truth::yes || doubtfulleaving || way == leaving::loop || way == leaving::function;
+            doubtfulleaving |= outer;
+            if (way == leaving::loop || way == leaving::iteration)
+                way = leaving::none;
+            if (ended)
+                break;
+        }
         return truth::yes;
     }
 
@@ -685,6 +740,7 @@ private:
             if (!arguments.isEmpty())
                 arguments.removeFirst();
         } else if (name == "break" || name == "continue" || name == "return") {
+            doubtfulleaving |= doubt > 0;
             if (doubt == 0 && (name != "return" || calls > 0))
                 way = name == "break"      ? leaving::loop
                       : name == "continue" ? leaving::iteration
@@ -728,12 +784,13 @@ private:
         return truth::yes;
     }
 
-    // A PC of today has both long mode and PAE; without an option, the command tests nothing, and fails.
+    // A PC of today has both long mode and PAE; without an option, the command tests long mode.
     static truth cpuid(const fieldlist &words)
     {
         static const QStringList features{"-l", "--long-mode", "-p", "--pae"};
-        return truthof(
-            std::ranges::any_of(words, [](const field &each) { return features.contains(each.text); }));
+        return truthof(words.isEmpty() || std::ranges::any_of(words, [](const field &each) {
+                           return features.contains(each.text);
+                       }));
     }
 
     // "search" by a file, a label or a UUID finds what the image has, as it does on the CD; other disks of
@@ -753,8 +810,9 @@ private:
             const QString &word = words[i].text;
             if (kinds.contains(word))
                 kind = kinds.value(word);
-            else if (word == "--set" || word == "-s")
-                variable = "root";
+            else if (word == "--set" || word == "-s") // the name may follow as a word of its own
+                variable =
+                    i + 1 < words.size() && !words[i + 1].text.startsWith('-') ? words[++i].text : "root";
             else if (word.startsWith("--set="))
                 variable = word.mid(6);
             else if (withvalue.contains(word))
@@ -781,14 +839,15 @@ private:
         return found;
     }
 
-    // "regexp [--set [number:]name]... expression text" stores the numbered group of the match.
+    // "regexp [--set [number:]name]... expression text", or "-s" for "--set", stores the numbered group of
+    // the match.
     truth regexp(const fieldlist &words)
     {
         QList<std::pair<int, QString>> stores;
         fieldlist operands;
         for (qsizetype i = 0; i < words.size(); ++i) {
             QString spec = words[i].text;
-            if (spec == "--set" && i + 1 < words.size())
+            if ((spec == "--set" || spec == "-s") && i + 1 < words.size())
                 spec = words[++i].text;
             else if (spec.startsWith("--set="))
                 spec = spec.mid(6);
@@ -1024,6 +1083,7 @@ private:
     int alternatives = 0; // branches being read in place of one read before
     int calls = 0;
     leaving way = leaving::none;
+    bool doubtfulleaving = false; // a "break", "continue" or "return" in a branch that GRUB may not run
     bool stopped = false;
     bool loadedenv = false;
     bool newcontext = false;

@@ -77,6 +77,12 @@ private slots:
                "linux /k ${a} [${c}$c${d}] $e findiso=\"${iso_path}\" '$a' \\$a"
             << "Untitled Entry Grub 0|/k|/I|x y [] f=g findiso= $a $a"
             << "x y [] f=g findiso= $a $a";
+        QTest::newRow("GRUB 2 loops")
+            << "== grub.cfg\nset n=0\nwhile [ $n != 2 ]; do if [ $n = 0 ]; then set n=1; else set n=2; fi; "
+               "done\n"
+               "while true; do if keystatus --shift; then break; fi; done\nmenuentry a {\nlinux /k n=$n\n}"
+            << "a|/k|/I|n=2"
+            << "n=2";
         QTest::newRow("GRUB 2 includes")
             << "== grub.cfg\nsource /boot/more.cfg\nconfigfile grub.cfg\nmenuentry \"Own\" {\nlinux /k ${v}\n"
                "== boot/more.cfg\nset v=late\nmenuentry \"More\" {\nlinux /m first"
@@ -259,6 +265,8 @@ private slots:
         QTest::newRow("a regular expression")
             << "== grub.cfg\n" +
                    QString("regexp --set=x '^(a|a|aa)*(a+)+$' '%1b'\n").arg(QString(40, 'a')).repeated(1024);
+        QTest::newRow("loops without end") << "== grub.cfg\nwhile true; do until false; do set a=b; done; "
+                                              "done\nwhile [ 1 -lt 2 ]; do true; done\n";
     }
 
     void craftedpatternsendsoon()
