@@ -28,8 +28,9 @@ outcome checkfreespace(frontend &ui, runflags &flags, const QString &directory);
 class roomneed {
 public:
     // A file of this size goes to `destination`, in place of whatever lies there now. A link counts as a
-    // file of its text.
-    void add(const QString &destination, quint64 size);
+    // file of its text. Another file of `staged` bytes lies beside it while it is written, such as the
+    // stored data of a compressed one; neither may be larger than the file system holds.
+    void add(const QString &destination, quint64 size, quint64 staged = 0);
     // A folder that the run makes, with those on the way to it, unless it exists.
     void addfolder(const QString &path);
     void drop(const QString &path);

@@ -23,6 +23,10 @@ head -c 60M /dev/urandom | put slow/casper/filesystem.squashfs
 livetree oversize
 truncate -s 4G oversize/casper/system.squashfs
 tar -C oversize --sparse -cf oversize.tar .
+# The largest file that FAT holds, stored compressed.
+livetree largest
+truncate -s $((4096 * 1024 * 1024 - 1)) largest/casper/zeros.bin
+xorriso -outdev largest.iso -map largest / -find /casper/zeros.bin -exec set_filter --zisofs -- 2>/dev/null
 
 livetree twins
 put twins/doc/en/guide <<<"in a new tree"
@@ -164,6 +168,10 @@ namesandlabels() {
     ends installfailed "targetdrive=$device" isofile=oversize.tar
     says "$drive/casper/system.squashfs is too large for the file system on $drive/, which holds files of up to"
     says "File too large"
+    holds "$drive/syslinux.cfg" "archisolabel=FAR_TOO_LON"
+    # One that FAT holds is weighed by its room, although its stored data and it are more together.
+    ends installfailed "targetdrive=$device" isofile=largest.iso
+    says "The files of this installation need 4097 MB on $drive/"
     holds "$drive/syslinux.cfg" "archisolabel=FAR_TOO_LON"
 
     # Through the kernel's FAT driver, the loader is installed without mtools.
