@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -101,11 +102,34 @@ bool liesinside(const QString &root, const QString &directory)
     return realroot == "/" || real == realroot || real.startsWith(realroot + '/');
 }
 
+namespace {
+
+// The blocks that ext4 counts as free but keeps for its own records, which no file gets, not even root's.
+qint64 keptbyext4(const QString &directory)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(directory), &status) != 0)
+        return 0;
+    const QString device =
+        QFileInfo(QString("/sys/dev/block/%1:%2").arg(major(status.st_dev)).arg(minor(status.st_dev)))
+            .canonicalFilePath();
+    if (device.isEmpty())
+        return 0;
+    const auto kept = readfile("/sys/fs/ext4/" + QFileInfo(device).fileName() + "/reserved_clusters");
+    return kept ? kept.value.trimmed().toLongLong() : 0;
+}
+
+} // namespace
+
 qint64 roomin(const QString &directory)
 {
     struct statfs space {};
-    const bool known = ::statfs(QFile::encodeName(directory), &space) == 0 && space.f_blocks > 0;
-    return known ? qint64(space.f_bfree) * space.f_bsize : LLONG_MAX;
+    if (::statfs(QFile::encodeName(directory), &space) != 0 || space.f_blocks == 0)
+        return LLONG_MAX;
+    qint64 blocks = qint64(space.f_bfree);
+    if (space.f_type == EXT4_SUPER_MAGIC)
+        blocks = std::max(qint64(0), blocks - keptbyext4(directory));
+    return blocks * space.f_bsize;
 }
 
 qint64 largestfilein(const QString &directory)

@@ -28,7 +28,8 @@ bool pathexists(const QString &path);
 // Whether `directory`, existing or still to be made, lies in `root` once links are followed.
 bool liesinside(const QString &root, const QString &directory);
 
-// The free bytes of the file system that holds `directory`; the largest number if it does not tell.
+// The free bytes of the file system that holds `directory`, as root may fill them; the largest number if it
+// does not tell.
 qint64 roomin(const QString &directory);
 qint64 largestfilein(const QString &directory);
 

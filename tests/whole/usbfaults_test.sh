@@ -59,6 +59,9 @@ makeiso twofold
 livetree inodes
 for file in $(seq 60); do put "inodes/empty/$file" </dev/null; done
 makeiso inodes
+livetree extra
+head -c 1536K /dev/urandom | put extra/casper/extra.bin
+makeiso extra
 
 # fill MEGABYTES: another program leaves only that much room on the drive.
 fill() {
@@ -110,6 +113,16 @@ noroom() {
     fatisclean
 }
 
+# fillkept KILOBYTES: leaves only that much room that root can fill on an ext4 drive, beside the blocks that
+# ext4 counts as free but keeps for its own records.
+fillkept() {
+    local free kept
+    free=$(($(stat -f -c '%f * %S' "$drive")))
+    kept=$(($(cat "/sys/fs/ext4/${device#/dev/}/reserved_clusters") * $(stat -f -c %S "$drive")))
+    head -c $((free - kept - $1 * 1024)) /dev/zero >"$drive/filler"
+    sync
+}
+
 # refused IMAGE [MEGABYTES]: on a drive with an earlier system, and only that much room left, the image is
 # refused before anything of that system goes.
 refused() {
@@ -141,6 +154,8 @@ scant() {
     scantext)
         refused zeros.iso 20
         refused twofold.iso 40
+        fillkept 1024
+        refused extra.iso
         ;;
     scantinodes)
         refused inodes.iso
