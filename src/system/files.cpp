@@ -132,6 +132,33 @@ qint64 roomin(const QString &directory)
     return blocks * space.f_bsize;
 }
 
+QSet<std::pair<dev_t, ino_t>> filesheldopen()
+{
+    QSet<std::pair<dev_t, ino_t>> held;
+    const QString own = QString::number(::getpid());
+    const QDir processes("/proc", {}, QDir::Unsorted, QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &process : processes.entryList()) {
+        if (process == own || process.front() < '0' || process.front() > '9')
+            continue;
+        const QString folder = "/proc/" + process + '/';
+        const QDir handles(folder + "fd", {}, QDir::Unsorted, QDir::Files | QDir::System);
+        for (const QString &handle : handles.entryList()) {
+            struct stat status {};
+            if (::stat(QFile::encodeName(handles.filePath(handle)), &status) == 0 && S_ISREG(status.st_mode))
+                held.insert({status.st_dev, status.st_ino});
+        }
+        // Each line: addresses, permissions, offset, device as major:minor in hex, inode, path.
+        for (const QByteArray &line : readfile(folder + "maps").value.split('\n')) {
+            const QByteArrayList fields = line.simplified().split(' ');
+            const QByteArrayList device = fields.value(3).split(':');
+            const ino_t inode = fields.value(4).toULongLong();
+            if (device.size() == 2 && inode != 0)
+                held.insert({::makedev(device[0].toUInt(nullptr, 16), device[1].toUInt(nullptr, 16)), inode});
+        }
+    }
+    return held;
+}
+
 qint64 largestfilein(const QString &directory)
 {
     constexpr qint64 largestonfat = 0xffffffff;

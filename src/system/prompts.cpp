@@ -193,6 +193,10 @@ void roomneed::drop(const QString &path)
     struct stat status {};
     if (::lstat(QFile::encodeName(path), &status) != 0 || S_ISDIR(status.st_mode) || status.st_nlink > 1)
         return;
+    if (!heldopen)
+        heldopen = filesheldopen();
+    if (heldopen->contains({status.st_dev, status.st_ino}))
+        return;
     constexpr qint64 statblock = 512;
     if (!gone.contains({status.st_dev, status.st_ino})) {
         gone.insert({status.st_dev, status.st_ino});

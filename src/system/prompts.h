@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <optional>
+
 #include <sys/types.h>
 
 // Asks only; the caller replaces the file.
@@ -24,7 +26,8 @@ outcome checkfreespace(frontend &ui, runflags &flags, const QString &directory);
 // to: an upper bound, so that files that it lets go are given up only for what surely fits. Each file
 // counts in whole blocks, with the blocks that map it, its inode and its entry in the folder, and each new
 // folder with its entries in whole blocks; folders and their entries count twice, where the run stages
-// the files and where they go. A file that goes frees its blocks once, and none while it has other names.
+// the files and where they go. A file that goes frees its blocks once, and none while it has other names
+// or another program holds it open.
 class roomneed {
 public:
     // A file of this size goes to `destination`, in place of whatever lies there now. A link counts as a
@@ -67,6 +70,7 @@ private:
 
     QHash<dev_t, filesystem> systems;
     QSet<std::pair<dev_t, ino_t>> gone;
+    std::optional<QSet<std::pair<dev_t, ino_t>>> heldopen; // read when a file first goes
 };
 
 // Gives up the files, if the check lets the run go on.

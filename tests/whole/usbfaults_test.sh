@@ -149,6 +149,12 @@ scant() {
         fill 11
         ends success "targetdrive=$device" isofile=longnames.tar
         rm "$drive/filler"
+        # A file that another program holds open frees nothing when it goes.
+        ends success "targetdrive=$device" isofile=big.iso
+        exec 3<"$drive/a/huge.bin"
+        refused big.iso 8
+        exec 3<&-
+        ends success "targetdrive=$device" isofile=big.iso
         ;;
     scantfat16) refused folders.iso 12 ;;
     scantext)
