@@ -207,7 +207,7 @@ placement extraction::plan(const archivefiles &files, const QStringList &names)
             continue;
         placed.files << files[i];
         placed.names << names[i];
-        room.add(target.targetmount + names[i], roomfor(files[i]));
+        room.add(target.targetmount + names[i], plainsizeof(files[i]), stagedbeside(files[i]));
     }
     return placed;
 }
@@ -379,15 +379,17 @@ outcome extraction::copybootfiles()
         ui.setstatus(line, richtext(status, member.path));
         members << member;
         names << name;
-        room.add(target.targetdir + name, roomfor(member));
+        room.add(target.targetdir + name, plainsizeof(member), stagedbeside(member));
     };
     ui.say({});
     take(kernel, kernelname, statusline::pdesc2, uitext::tr("Copying kernel file from %1"));
     take(initrd, initrdname, statusline::pdesc1, uitext::tr("Copying initrd file from %1"));
-    // Each further initrd is staged beside the drive's one before it is joined to it.
+    // Each further initrd is staged beside the drive's one, whole, before it is joined to it.
     if (!borrows && !initrd.path.isEmpty()) {
-        for (const archivemember &part : std::as_const(moreinitrds))
-            room.add(target.targetdir + initrdname, 2 * roomfor(part));
+        for (const archivemember &part : std::as_const(moreinitrds)) {
+            room.add(target.targetdir + initrdname, plainsizeof(part), stagedbeside(part));
+            room.add(target.targetdir + initrdname, plainsizeof(part));
+        }
     }
     if (auto done = makeway(borrows || !kernel.path.isEmpty()); !done)
         return done;

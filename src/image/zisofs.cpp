@@ -156,9 +156,9 @@ quint64 plainsizeof(const archivemember &member)
     return member.recordsize < 0 ? std::numeric_limits<quint32>::max() : quint64(member.recordsize);
 }
 
-quint64 roomfor(const archivemember &member)
+quint64 stagedbeside(const archivemember &member)
 {
-    return member.compressed ? member.size + plainsizeof(member) : member.size;
+    return member.compressed ? member.size : 0;
 }
 
 outcome unpackzisofs(const QString &path, const archivemember &member)

@@ -15,9 +15,9 @@ outcome checkcompressed(const QString &image, const archivefiles &files);
 // size counts as the largest that its header could claim.
 quint64 plainsizeof(const archivemember &member);
 
-// The most that the member takes on a drive as it is written: a compressed one is there both as stored and
-// unpacked for a while.
-quint64 roomfor(const archivemember &member);
+// What lies on the drive beside the member's plain contents while it is written: a compressed one is
+// there both as stored and unpacked for a while.
+quint64 stagedbeside(const archivemember &member);
 
 // Replaces the stored bytes of the member's zisofs file, as extracted to `path`, by its plain contents:
 // as much of them as its record gives, as the kernel reads it. Fails for damaged data, or data that falls

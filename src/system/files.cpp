@@ -16,6 +16,7 @@
 #include <fcntl.h>
 #include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/vfs.h>
 #include <unistd.h>
 
@@ -101,11 +102,61 @@ bool liesinside(const QString &root, const QString &directory)
     return realroot == "/" || real == realroot || real.startsWith(realroot + '/');
 }
 
+namespace {
+
+// The blocks that ext4 counts as free but keeps for its own records, which no file gets, not even root's.
+qint64 keptbyext4(const QString &directory)
+{
+    struct stat status {};
+    if (::stat(QFile::encodeName(directory), &status) != 0)
+        return 0;
+    const QString device =
+        QFileInfo(QString("/sys/dev/block/%1:%2").arg(major(status.st_dev)).arg(minor(status.st_dev)))
+            .canonicalFilePath();
+    if (device.isEmpty())
+        return 0;
+    const auto kept = readfile("/sys/fs/ext4/" + QFileInfo(device).fileName() + "/reserved_clusters");
+    return kept ? kept.value.trimmed().toLongLong() : 0;
+}
+
+} // namespace
+
 qint64 roomin(const QString &directory)
 {
     struct statfs space {};
-    const bool known = ::statfs(QFile::encodeName(directory), &space) == 0 && space.f_blocks > 0;
-    return known ? qint64(space.f_bfree) * space.f_bsize : LLONG_MAX;
+    if (::statfs(QFile::encodeName(directory), &space) != 0 || space.f_blocks == 0)
+        return LLONG_MAX;
+    qint64 blocks = qint64(space.f_bfree);
+    if (space.f_type == EXT4_SUPER_MAGIC)
+        blocks = std::max(qint64(0), blocks - keptbyext4(directory));
+    return blocks * space.f_bsize;
+}
+
+QSet<std::pair<dev_t, ino_t>> filesheldopen()
+{
+    QSet<std::pair<dev_t, ino_t>> held;
+    const QString own = QString::number(::getpid());
+    const QDir processes("/proc", {}, QDir::Unsorted, QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString &process : processes.entryList()) {
+        if (process == own || process.front() < '0' || process.front() > '9')
+            continue;
+        const QString folder = "/proc/" + process + '/';
+        const QDir handles(folder + "fd", {}, QDir::Unsorted, QDir::Files | QDir::System);
+        for (const QString &handle : handles.entryList()) {
+            struct stat status {};
+            if (::stat(QFile::encodeName(handles.filePath(handle)), &status) == 0 && S_ISREG(status.st_mode))
+                held.insert({status.st_dev, status.st_ino});
+        }
+        // Each line: addresses, permissions, offset, device as major:minor in hex, inode, path.
+        for (const QByteArray &line : readfile(folder + "maps").value.split('\n')) {
+            const QByteArrayList fields = line.simplified().split(' ');
+            const QByteArrayList device = fields.value(3).split(':');
+            const ino_t inode = fields.value(4).toULongLong();
+            if (device.size() == 2 && inode != 0)
+                held.insert({::makedev(device[0].toUInt(nullptr, 16), device[1].toUInt(nullptr, 16)), inode});
+        }
+    }
+    return held;
 }
 
 qint64 largestfilein(const QString &directory)

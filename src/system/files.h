@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -28,8 +29,13 @@ bool pathexists(const QString &path);
 // Whether `directory`, existing or still to be made, lies in `root` once links are followed.
 bool liesinside(const QString &root, const QString &directory);
 
-// The free bytes of the file system that holds `directory`; the largest number if it does not tell.
+// The free bytes of the file system that holds `directory`, as root may fill them; the largest number if it
+// does not tell.
 qint64 roomin(const QString &directory);
+
+// The files that another process than this one holds open or mapped, by device and inode: removing one
+// frees nothing until that process lets it go.
+QSet<std::pair<dev_t, ino_t>> filesheldopen();
 qint64 largestfilein(const QString &directory);
 
 // Runs "sync".

@@ -8,6 +8,8 @@
 
 #include <QDir>
 
+#include <algorithm>
+
 #include <linux/magic.h>
 #include <sys/stat.h>
 #include <sys/vfs.h>
@@ -109,27 +111,36 @@ void roomneed::addentry(filesystem &place, const QString &path)
     place.folders[parent].entrybytes += bytes;
 }
 
-void roomneed::add(const QString &destination, quint64 size)
+void roomneed::add(const QString &destination, quint64 size, quint64 staged)
 {
     const QString path = QDir::cleanPath(destination);
     filesystem *place = holding(path);
     if (!place)
         return;
-    if (size > quint64(place->largest)) {
+    if (std::max(size, staged) > quint64(place->largest)) {
         if (place->toolarge.isEmpty())
             place->toolarge = path;
         return;
     }
-    const qint64 blocks = place->blocks(qint64(size));
-    qint64 mapping = 0;
-    if (!place->fat && quint64(blocks) > inodeextents) {
-        const qint64 records = qint64(place->block / extentrecord);
-        const qint64 leaves = (blocks + records - 1) / records;
-        mapping = leaves + (leaves + records - 1) / records + 1;
-    }
-    place->needed += (blocks + mapping) * qint64(place->block);
+    // In whole blocks, with those that map them.
+    const auto taken = [place](quint64 bytes) {
+        const qint64 blocks = place->blocks(qint64(bytes));
+        qint64 mapping = 0;
+        if (!place->fat && quint64(blocks) > inodeextents) {
+            const qint64 records = qint64(place->block / extentrecord);
+            const qint64 leaves = (blocks + records - 1) / records;
+            mapping = leaves + (leaves + records - 1) / records + 1;
+        }
+        return (blocks + mapping) * qint64(place->block);
+    };
+    place->needed += taken(size);
     ++place->inodes;
     addentry(*place, path);
+    if (staged > 0) {
+        place->needed += taken(staged);
+        ++place->inodes;
+        addentry(*place, folderof(path) + QString(ownname, 'x'));
+    }
     addfolder(folderof(path));
     drop(path);
 }
@@ -181,6 +192,10 @@ void roomneed::drop(const QString &path)
 {
     struct stat status {};
     if (::lstat(QFile::encodeName(path), &status) != 0 || S_ISDIR(status.st_mode) || status.st_nlink > 1)
+        return;
+    if (!heldopen)
+        heldopen = filesheldopen();
+    if (heldopen->contains({status.st_dev, status.st_ino}))
         return;
     constexpr qint64 statblock = 512;
     if (!gone.contains({status.st_dev, status.st_ino})) {

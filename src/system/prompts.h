@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <optional>
+
 #include <sys/types.h>
 
 // Asks only; the caller replaces the file.
@@ -24,12 +26,14 @@ outcome checkfreespace(frontend &ui, runflags &flags, const QString &directory);
 // to: an upper bound, so that files that it lets go are given up only for what surely fits. Each file
 // counts in whole blocks, with the blocks that map it, its inode and its entry in the folder, and each new
 // folder with its entries in whole blocks; folders and their entries count twice, where the run stages
-// the files and where they go. A file that goes frees its blocks once, and none while it has other names.
+// the files and where they go. A file that goes frees its blocks once, and none while it has other names
+// or another program holds it open.
 class roomneed {
 public:
     // A file of this size goes to `destination`, in place of whatever lies there now. A link counts as a
-    // file of its text.
-    void add(const QString &destination, quint64 size);
+    // file of its text. Another file of `staged` bytes lies beside it while it is written, such as the
+    // stored data of a compressed one; neither may be larger than the file system holds.
+    void add(const QString &destination, quint64 size, quint64 staged = 0);
     // A folder that the run makes, with those on the way to it, unless it exists.
     void addfolder(const QString &path);
     void drop(const QString &path);
@@ -66,6 +70,7 @@ private:
 
     QHash<dev_t, filesystem> systems;
     QSet<std::pair<dev_t, ino_t>> gone;
+    std::optional<QSet<std::pair<dev_t, ino_t>>> heldopen; // read when a file first goes
 };
 
 // Gives up the files, if the check lets the run go on.

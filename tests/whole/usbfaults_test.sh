@@ -23,6 +23,10 @@ head -c 60M /dev/urandom | put slow/casper/filesystem.squashfs
 livetree oversize
 truncate -s 4G oversize/casper/system.squashfs
 tar -C oversize --sparse -cf oversize.tar .
+# The largest file that FAT holds, stored compressed.
+livetree largest
+truncate -s $((4096 * 1024 * 1024 - 1)) largest/casper/zeros.bin
+xorriso -outdev largest.iso -map largest / -find /casper/zeros.bin -exec set_filter --zisofs -- 2>/dev/null
 
 livetree twins
 put twins/doc/en/guide <<<"in a new tree"
@@ -55,6 +59,9 @@ makeiso twofold
 livetree inodes
 for file in $(seq 60); do put "inodes/empty/$file" </dev/null; done
 makeiso inodes
+livetree extra
+head -c 1536K /dev/urandom | put extra/casper/extra.bin
+makeiso extra
 
 # fill MEGABYTES: another program leaves only that much room on the drive.
 fill() {
@@ -106,6 +113,16 @@ noroom() {
     fatisclean
 }
 
+# fillkept KILOBYTES: leaves only that much room that root can fill on an ext4 drive, beside the blocks that
+# ext4 counts as free but keeps for its own records.
+fillkept() {
+    local free kept
+    free=$(($(stat -f -c '%f * %S' "$drive")))
+    kept=$(($(cat "/sys/fs/ext4/${device#/dev/}/reserved_clusters") * $(stat -f -c %S "$drive")))
+    head -c $((free - kept - $1 * 1024)) /dev/zero >"$drive/filler"
+    sync
+}
+
 # refused IMAGE [MEGABYTES]: on a drive with an earlier system, and only that much room left, the image is
 # refused before anything of that system goes.
 refused() {
@@ -132,11 +149,19 @@ scant() {
         fill 11
         ends success "targetdrive=$device" isofile=longnames.tar
         rm "$drive/filler"
+        # A file that another program holds open frees nothing when it goes.
+        ends success "targetdrive=$device" isofile=big.iso
+        exec 3<"$drive/a/huge.bin"
+        refused big.iso 8
+        exec 3<&-
+        ends success "targetdrive=$device" isofile=big.iso
         ;;
     scantfat16) refused folders.iso 12 ;;
     scantext)
         refused zeros.iso 20
         refused twofold.iso 40
+        fillkept 1024
+        refused extra.iso
         ;;
     scantinodes)
         refused inodes.iso
@@ -164,6 +189,10 @@ namesandlabels() {
     ends installfailed "targetdrive=$device" isofile=oversize.tar
     says "$drive/casper/system.squashfs is too large for the file system on $drive/, which holds files of up to"
     says "File too large"
+    holds "$drive/syslinux.cfg" "archisolabel=FAR_TOO_LON"
+    # One that FAT holds is weighed by its room, although its stored data and it are more together.
+    ends installfailed "targetdrive=$device" isofile=largest.iso
+    says "The files of this installation need 4097 MB on $drive/"
     holds "$drive/syslinux.cfg" "archisolabel=FAR_TOO_LON"
 
     # Through the kernel's FAT driver, the loader is installed without mtools.
