@@ -832,6 +832,10 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>የዚህ ጭነት ፋይሎች %3 ነፃ ግቤቶች ባሉት የ%2 ዋና ማውጫ ውስጥ %1 ግቤቶች ያስፈልጋቸዋል።</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 አስቀድሞ አለ፤ ነገር ግን ሊጽፈው የሚችል የ%2 ጭነት እዚያ የለም። ፋይሉን ወደ ሌላ ቦታ ያዛውሩት፣ ከዚያም ጭነቱን እንደገና ይጀምሩ።</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -832,6 +832,10 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>تحتاج ملفات هذا التثبيت إلى %1 من المُدخلات في المجلد الجذر لـ%2، والمُدخلات الحرة فيه %3.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>الملف %1 موجود مسبقًا، مع أنه لا يوجد أي تثبيت لـ%2 يمكن أن يكون قد كتبه. انقله إلى مكان آخر، ثم ابدأ التثبيت من جديد.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -832,6 +832,10 @@ Instala&apos;l paquete «%3» o l&apos;equivalente de la to distribución.</tran
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>Los ficheros d&apos;esta instalación precisen %1 entraes na carpeta raíz de %2, que tien %3 llibres.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 yá esiste, magar que nun hai nenguna instalación de %2 que lu pudiera escribir. Treslládalu a otru sitiu y anicia la instalación otra vuelta.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -832,6 +832,10 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>Файлам гэтага ўсталявання патрэбна %1 запісаў у каранёвым каталогу %2, дзе вольна %3.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 ужо існуе, хоць тут няма ўсталявання %2, якое магло б яго запісаць. Перамясціце гэты файл у іншае месца і пачніце ўсталяванне зноў.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -832,6 +832,10 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>Файловете на това инсталиране се нуждаят от %1 записа в коренната директория на %2, където са свободни %3.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 вече съществува, макар че няма инсталация на %2, която да го е записала. Преместете го другаде и започнете инсталирането отново.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

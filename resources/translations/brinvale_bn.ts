@@ -832,6 +832,10 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>এই ইনস্টলেশনের ফাইলগুলোর জন্য %2-এর মূল ডিরেক্টরিতে %1টি এন্ট্রি প্রয়োজন, যেখানে %3টি খালি আছে।</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 আগে থেকেই আছে, যদিও সেখানে %2-এর এমন কোনো ইনস্টলেশন নেই যা এটি লিখে থাকতে পারে। এটি অন্য কোথাও সরিয়ে নিন, এবং ইনস্টলেশন আবার শুরু করুন।</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -832,6 +832,10 @@ Instal·leu el paquet «%3» o l&apos;equivalent de la vostra distribució.</tra
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>Els fitxers d&apos;aquesta instal·lació necessiten %1 entrades a la carpeta arrel de %2, que en té %3 de lliures.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 ja existeix, tot i que no hi ha cap instal·lació del %2 que l&apos;hagi pogut escriure. Moveu-lo a un altre lloc i torneu a començar la instal·lació.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

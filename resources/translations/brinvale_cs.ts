@@ -832,6 +832,10 @@ Nainstalujte balíček „%3“ nebo jeho obdobu ze své distribuce.</translatio
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>Soubory této instalace potřebují %1 položek v kořenovém adresáři %2, kde je volných %3.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 už existuje, není zde však žádná instalace programu %2, která by jej mohla zapsat. Přesuňte jej jinam a spusťte instalaci znovu.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

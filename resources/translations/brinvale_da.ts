@@ -832,6 +832,10 @@ Installér pakken &quot;%3&quot; eller den tilsvarende pakke i din distribution.
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>Filerne i denne installation kræver %1 poster i rodmappen på %2, hvor der er %3 ledige.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 findes allerede, selvom der ikke er nogen installation af %2, som kan have skrevet den. Flyt den et andet sted hen, og start installationen igen.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -832,6 +832,10 @@ Installieren Sie das Paket „%3“ oder das entsprechende Paket Ihrer Distribut
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>Die Dateien dieser Installation benötigen %1 Einträge im Stammordner von %2, wo %3 frei sind.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 existiert bereits, obwohl keine Installation von %2 vorhanden ist, die die Datei geschrieben haben könnte. Verschieben Sie sie an einen anderen Ort und starten Sie die Installation erneut.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

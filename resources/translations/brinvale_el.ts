@@ -832,6 +832,10 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>Τα αρχεία αυτής της εγκατάστασης χρειάζονται %1 καταχωρίσεις στον ριζικό κατάλογο του %2, όπου είναι ελεύθερες %3.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>Το %1 υπάρχει ήδη, αν και δεν βρίσκεται εκεί καμία εγκατάσταση του %2 που θα μπορούσε να το έχει γράψει. Μετακινήστε το αλλού και ξεκινήστε ξανά την εγκατάσταση.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -832,6 +832,10 @@ Instalu la pakaĵon “%3” aŭ ĝian ekvivalenton en via distribuaĵo.</transl
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>La dosieroj de ĉi tiu instalado bezonas %1 erojn en la radika dosierujo de %2, kiu havas %3 liberajn.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 jam ekzistas, kvankam ne estas instalaĵo de %2, kiu povus esti skribinta ĝin. Movu ĝin aliloken, kaj rekomencu la instaladon.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

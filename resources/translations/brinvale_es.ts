@@ -832,6 +832,10 @@ Instale el paquete «%3» o el equivalente de su distribución.</translation>
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>Los archivos de esta instalación necesitan %1 entradas en la carpeta raíz de %2, que tiene %3 libres.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 ya existe, aunque no hay ninguna instalación de %2 que haya podido escribirlo. Muévalo a otro lugar e inicie la instalación de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

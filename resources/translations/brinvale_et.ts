@@ -832,6 +832,10 @@ Paigalda pakett „%3“ või oma distributsiooni samaväärne pakett.</translat
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>Selle paigaldamise failid vajavad %1 kirjet asukoha %2 juurkataloogis, kus on vaba %3.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 on juba olemas, kuigi pole ühtegi programmi %2 paigaldust, mis oleks võinud selle kirjutada. Teisalda see mujale ja alusta paigaldamist uuesti.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

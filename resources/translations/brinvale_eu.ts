@@ -832,6 +832,10 @@ Instalatu «%3» paketea edo zure banaketako baliokidea.</translation>
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>Instalazio honetako fitxategiek %1 sarrera behar dituzte %2 gailuaren erro-karpetan, eta %3 daude libre.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 badago lehendik, nahiz eta ez dagoen hura idatzi ahal izan duen %2 programaren instalaziorik. Eraman ezazu beste nonbaitera, eta hasi instalazioa berriro.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

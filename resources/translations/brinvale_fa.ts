@@ -832,6 +832,10 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>پرونده‌های این نصب به %1 مدخل در شاخهٔ ریشهٔ %2 نیاز دارند، که %3 مدخل آزاد دارد.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>پروندهٔ %1 از قبل وجود دارد، هرچند هیچ نصبی از %2 وجود ندارد که بتواند آن را نوشته باشد. آن را به جای دیگری منتقل کنید و نصب را دوباره آغاز کنید.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

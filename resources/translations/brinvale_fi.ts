@@ -832,6 +832,10 @@ Asenna paketti ”%3” tai jakelusi vastaava paketti.</translation>
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>Tämän asennuksen tiedostot tarvitsevat %1 merkintää kohteen %2 juurikansiossa, jossa on vapaana %3.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 on jo olemassa, vaikka ohjelman %2 asennusta, joka olisi voinut kirjoittaa sen, ei ole. Siirrä se muualle ja aloita asennus uudelleen.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

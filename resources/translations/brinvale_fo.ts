@@ -832,6 +832,10 @@ Legg inn pakkan &quot;%3&quot; ella samsvarandi pakka í tíni útgávu.</transl
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>Fílurnar í hesi innleggingini krevja %1 postar í rótmappuni á %2, har %3 eru leysir.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 er longu til, hóast eingin innlegging av %2 er har, sum kann hava skrivað hana. Flyt hana annað, og byrja innleggingina av nýggjum.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -832,6 +832,10 @@ Installez le paquet « %3 » ou son équivalent dans votre distribution.</transl
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>Les fichiers de cette installation nécessitent %1 entrées dans le dossier racine de %2, qui en a %3 de libres.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 existe déjà, alors qu’aucune installation de %2 susceptible de l’avoir écrit n’est présente. Déplacez-le ailleurs, puis recommencez l’installation.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

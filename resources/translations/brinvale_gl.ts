@@ -832,6 +832,10 @@ Instale o paquete «%3» ou o equivalente da súa distribución.</translation>
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>Os ficheiros desta instalación necesitan %1 entradas no cartafol raíz de %2, que ten %3 libres.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 xa existe, aínda que non hai ningunha instalación de %2 que puidese escribilo. Móvao a outro lugar e inicie de novo a instalación.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

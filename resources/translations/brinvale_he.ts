@@ -832,6 +832,10 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>הקבצים של ההתקנה הזו צריכים %1 רשומות בתיקיית השורש של %2, שיש בה %3 פנויות.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>הקובץ %1 כבר קיים, אף שאין התקנה של %2 שיכלה לכתוב אותו. יש להעביר אותו למקום אחר ולהתחיל את ההתקנה מחדש.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -832,6 +832,10 @@ Instalirajte paket „%3” ili odgovarajući paket svoje distribucije.</transla
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>Datoteke ove instalacije trebaju %1 unosa u korijenskom direktoriju %2, gdje je slobodno %3.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 već postoji, iako ne postoji instalacija programa %2 koja ju je mogla zapisati. Premjestite je drugamo i ponovno pokrenite instalaciju.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -832,6 +832,10 @@ Telepítse a(z) „%3” csomagot vagy annak a disztribúciójában elérhető m
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>Ennek a telepítésnek a fájljai %1 bejegyzést igényelnek a(z) %2 gyökérkönyvtárában, ahol %3 szabad bejegyzés van.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>A(z) %1 fájl már létezik, pedig nincs a(z) %2 olyan telepítése, amely írhatta volna. Helyezze át máshová, majd kezdje elölről a telepítést.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -832,6 +832,10 @@ Pasang paket &quot;%3&quot; atau padanannya di distribusi Anda.</translation>
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>Berkas-berkas pemasangan ini memerlukan %1 entri di direktori akar %2, yang memiliki %3 entri kosong.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 sudah ada, padahal tidak ada pemasangan %2 yang mungkin telah menulisnya. Pindahkan berkas itu ke tempat lain, lalu mulai pemasangan kembali.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

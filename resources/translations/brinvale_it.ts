@@ -832,6 +832,10 @@ Installare il pacchetto «%3» o l&apos;equivalente della propria distribuzione.
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>I file di questa installazione richiedono %1 voci nella cartella radice di %2, che ne ha %3 libere.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 esiste già, benché non sia presente alcuna installazione di %2 che possa averlo scritto. Spostarlo altrove e avviare di nuovo l&apos;installazione.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

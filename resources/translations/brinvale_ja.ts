@@ -832,6 +832,10 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>このインストールのファイルには %2 の最上位ディレクトリに %1 個のエントリが必要ですが、空きは %3 個です。</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 はすでに存在しますが、これを書き込んだ可能性のある %2 のインストールはありません。このファイルを別の場所に移動してから、インストールをもう一度やり直してください。</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -832,6 +832,10 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>Šio diegimo failams %2 šakniniame kataloge reikia %1 įrašų, o laisvų įrašų jame yra %3.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 jau yra, nors nėra jokio %2 diegimo, kuris galėjo jį įrašyti. Perkelkite šį failą kitur ir pradėkite diegimą iš naujo.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -832,6 +832,10 @@ Instalējiet pakotni “%3” vai tai atbilstošo sava distributīva pakotni.</t
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>Šīs instalēšanas datnēm %2 saknes mapē ir nepieciešami %1 ieraksti, bet brīvi tajā ir %3.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 jau pastāv, lai gan nav nevienas %2 instalācijas, kas to varētu būt ierakstījusi. Pārvietojiet to citur un sāciet instalēšanu no jauna.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

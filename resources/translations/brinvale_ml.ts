@@ -832,6 +832,10 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>ഈ ഇൻസ്റ്റലേഷന്റെ ഫയലുകൾക്ക് %2-ന്റെ ഏറ്റവും മുകളിലെ ഡയറക്ടറിയിൽ %1 എൻട്രികൾ വേണം, എന്നാൽ അതിൽ %3 എണ്ണമേ ഒഴിവുള്ളൂ.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 ഇതിനകം നിലവിലുണ്ട്, എന്നാൽ അത് എഴുതിയിരിക്കാവുന്ന %2-ന്റെ ഒരു ഇൻസ്റ്റലേഷനും അവിടെ ഇല്ല. അത് മറ്റൊരിടത്തേക്ക് നീക്കി, ഇൻസ്റ്റലേഷൻ വീണ്ടും തുടങ്ങുക.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

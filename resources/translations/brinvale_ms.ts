@@ -832,6 +832,10 @@ Pasang pakej &quot;%3&quot; atau pakej yang setara dalam edaran anda.</translati
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>Fail pemasangan ini memerlukan %1 entri dalam direktori teratas %2, yang mempunyai %3 entri kosong.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 sudah wujud, walaupun tiada pemasangan %2 yang mungkin telah menulisnya. Alihkannya ke tempat lain, kemudian mulakan semula pemasangan.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

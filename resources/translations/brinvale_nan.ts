@@ -832,6 +832,10 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>這擺安裝的檔案佇 %2 的上頂層目錄愛 %1 个項目，毋過遐干焦賰 %3 个。</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 已經有矣，毋過遐並無會當共伊寫入去的 %2 安裝。請共伊徙去別位，才閣對頭開始安裝。</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -832,6 +832,10 @@ Installer pakken «%3» eller tilsvarende pakke for distribusjonen din.</transla
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>Filene i denne installasjonen trenger %1 oppføringer i toppmappen på %2, som har %3 ledige.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 finnes allerede, selv om det ikke finnes noen installasjon av %2 som kan ha skrevet den. Flytt filen et annet sted, og start installasjonen på nytt.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

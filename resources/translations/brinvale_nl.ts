@@ -832,6 +832,10 @@ Installeer het pakket ‘%3’ of het overeenkomstige pakket van uw distributie.
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>De bestanden van deze installatie hebben %1 vermeldingen nodig in de hoofdmap van %2, waar er %3 vrij zijn.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 bestaat al, hoewel er geen installatie van %2 is die het bestand kan hebben geschreven. Verplaats het naar een andere plek en start de installatie opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

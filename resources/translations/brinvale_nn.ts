@@ -832,6 +832,10 @@ Installer pakken «%3» eller tilsvarande pakke i distribusjonen din.</translati
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>Filene i denne installeringa treng %1 oppføringar i toppmappa på %2, som har %3 ledige.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 finst allereie, men det finst ingen installasjon av %2 som kan ha skrive fila. Flytt fila ein annan stad, og start installeringa på nytt.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -832,6 +832,10 @@ Zainstaluj pakiet „%3” lub jego odpowiednik w swojej dystrybucji.</translati
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>Pliki tej instalacji wymagają %1 wpisów w katalogu głównym %2, a wolnych jest tam %3.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 już istnieje, choć nie ma instalacji programu %2, która mogłaby go zapisać. Przenieś ten plik w inne miejsce i rozpocznij instalację od nowa.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

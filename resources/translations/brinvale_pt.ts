@@ -832,6 +832,10 @@ Instale o pacote «%3» ou o equivalente da sua distribuição.</translation>
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>Os ficheiros desta instalação precisam de %1 entradas na pasta raiz de %2, que tem %3 livres.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 já existe, embora não exista nenhuma instalação do %2 que o possa ter escrito. Mova-o para outro local e volte a iniciar a instalação.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

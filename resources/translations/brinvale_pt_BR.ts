@@ -832,6 +832,10 @@ Instale o pacote “%3” ou o equivalente na sua distribuição.</translation>
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>Os arquivos desta instalação precisam de %1 entradas na pasta raiz de %2, que tem %3 livres.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 já existe, embora não haja nenhuma instalação do %2 que possa tê-lo gravado. Mova-o para outro local e inicie a instalação novamente.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -832,6 +832,10 @@ Instalați pachetul „%3” sau echivalentul său din distribuția dumneavoastr
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>Fișierele acestei instalări au nevoie de %1 intrări în dosarul rădăcină de pe %2, unde sunt libere %3.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 există deja, deși nu există nicio instalare a programului %2 care l-ar fi putut scrie. Mutați-l în altă parte și porniți instalarea din nou.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -832,6 +832,10 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>Файлам этой установки нужно %1 записей в корневом каталоге %2, а свободных записей там %3.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 уже существует, хотя нет установки %2, которая могла бы его записать. Переместите этот файл в другое место и начните установку заново.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -832,6 +832,10 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>මෙම ස්ථාපනයේ ගොනු සඳහා %2 හි ඉහළම නාමාවලියේ ඇතුළත් කිරීම් %1 ක් අවශ්‍ය වේ, නමුත් එහි නිදහස්ව ඇත්තේ %3 ක් පමණි.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 දැනටමත් පවතී, නමුත් එය ලියා තිබිය හැකි %2 හි ස්ථාපනයක් එහි නොමැත. එය වෙනත් තැනකට ගෙන ගොස්, ස්ථාපනය නැවත අරඹන්න.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

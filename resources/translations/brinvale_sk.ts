@@ -832,6 +832,10 @@ Nainštalujte balík „%3“ alebo zodpovedajúci balík svojej distribúcie.</
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>Súbory tejto inštalácie potrebujú %1 položiek v koreňovom priečinku %2, kde je voľných %3.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 už existuje, hoci tu nie je žiadna inštalácia programu %2, ktorá by ho mohla zapísať. Presuňte ho inam a spustite inštaláciu znova.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

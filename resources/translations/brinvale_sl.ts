@@ -832,6 +832,10 @@ Namestite paket »%3« ali enakovreden paket svoje distribucije.</translation>
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>Datoteke te namestitve potrebujejo %1 vnosov v korenski mapi %2, kjer je prostih %3.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 že obstaja, čeprav ni nobene namestitve programa %2, ki bi jo lahko zapisala. Premaknite jo drugam in znova začnite namestitev.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

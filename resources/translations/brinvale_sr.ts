@@ -832,6 +832,10 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>Датотекама ове инсталације потребно је %1 уноса у коренском директоријуму %2, где има %3 слободних.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 већ постоји, иако не постоји инсталација програма %2 која је могла да је упише. Преместите је на друго место и поново покрените инсталацију.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -832,6 +832,10 @@ Installera paketet ”%3” eller motsvarande paket i din distribution.</transla
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>Filerna i den här installationen behöver %1 poster i rotkatalogen på %2, som har %3 lediga.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 finns redan, trots att det inte finns någon installation av %2 som kan ha skrivit den. Flytta den någon annanstans och starta installationen igen.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

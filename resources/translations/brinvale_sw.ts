@@ -832,6 +832,10 @@ Sakinisha kifurushi cha &quot;%3&quot; au kinacholingana nacho katika usambazaji
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>Faili za usakinishaji huu zinahitaji maingizo %1 katika folda ya juu kabisa ya %2, ambayo ina maingizo %3 yaliyo wazi.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 tayari ipo, ingawa hakuna usakinishaji wa %2 ambao ungeweza kuiandika. Ihamishe mahali pengine, kisha uanze usakinishaji tena.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -832,6 +832,10 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>Bu kurulumun dosyaları için %2 konumunun kök dizininde %1 girdi gerekiyor, ancak orada %3 boş girdi var.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 zaten mevcut, ancak onu yazmış olabilecek bir %2 kurulumu yok. Bunu başka bir yere taşıyın ve kurulumu yeniden başlatın.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

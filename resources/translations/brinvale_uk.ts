@@ -832,6 +832,10 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>Файлам цього встановлення потрібно %1 записів у кореневому каталозі %2, а вільних записів там %3.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 уже існує, хоча немає встановлення %2, яке могло б його записати. Перемістіть цей файл деінде й почніть встановлення знову.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -832,6 +832,10 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>اس تنصیب کی فائلوں کو %2 کی سب سے اوپر والی ڈائریکٹری میں %1 اندراجات درکار ہیں، جبکہ اس میں %3 خالی ہیں۔</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>فائل %1 پہلے سے موجود ہے، حالانکہ وہاں %2 کی کوئی تنصیب نہیں جس نے اسے لکھا ہو۔ اسے کہیں اور منتقل کریں، اور تنصیب دوبارہ شروع کریں۔</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -832,6 +832,10 @@ Hãy cài gói “%3” hoặc gói tương đương trong bản phân phối c�
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>Các tệp của lần cài đặt này cần %1 mục trong thư mục gốc của %2, nơi chỉ còn trống %3 mục.</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 đã tồn tại, dù không có bản cài đặt %2 nào có thể đã ghi ra nó. Hãy chuyển tệp đó đi nơi khác, rồi bắt đầu cài đặt lại.</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

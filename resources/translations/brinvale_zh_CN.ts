@@ -832,6 +832,10 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>本次安装的文件需要在 %2 的顶层目录中占用 %1 个条目，但其只有 %3 个空闲条目。</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 已存在，但此处并没有可能写入它的 %2 安装。请将其移到别处，然后重新开始安装。</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>

@@ -832,6 +832,10 @@ Install the &quot;%3&quot; package or your distribution&apos;s equivalent.</sour
         <source>The files of this installation need %1 entries in the top folder of %2, which has %3 free.</source>
         <translation>這次安裝的檔案需要在 %2 的最上層目錄中佔用 %1 個項目，但其只剩 %3 個可用。</translation>
     </message>
+    <message>
+        <source>%1 exists already, though no installation of %2 is there to have written it. Move it elsewhere, and start the installation again.</source>
+        <translation>%1 已存在，但這裡並沒有可能寫入它的 %2 安裝。請將它移到其他位置，再重新開始安裝。</translation>
+    </message>
 </context>
 <context>
     <name>brinvaleui</name>
