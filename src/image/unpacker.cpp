@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <climits>
 #include <dirent.h>
+#include <map>
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -291,10 +292,15 @@ QList<unpacker::joblist> unpacker::planbatches(QList<job> &jobs)
 void unpacker::makelinks(const joblist &links, const QString &root, const announcer &announce)
 {
     readlinktexts(links);
+    // The links of each file system are all made in one private directory there.
+    std::map<QString, std::unique_ptr<privatedir>> stages;
     for (job *link : links) {
         keeppainting();
         announce(*link);
-        makelink(*link, root);
+        std::unique_ptr<privatedir> &stage = stages[link->stageparent];
+        if (!stage)
+            stage = std::make_unique<privatedir>(link->stageparent);
+        makelink(*link, root, *stage);
     }
 }
 
@@ -581,15 +587,14 @@ void unpacker::readlinktexts(const joblist &links) const
 }
 
 // A link that cannot be made, or must not be, is passed over without failure.
-void unpacker::makelink(job &item, const QString &root)
+void unpacker::makelink(job &item, const QString &root, const privatedir &stage)
 {
     const QString &text = item.member.linktext;
     // Made in a private directory on its file system first: on FAT this fails before an existing file is
     // given up for it, and a run that is cut short leaves it where the next run clears it away.
-    if (linkstaysinside(root, item.directory, text)) {
-        const privatedir stage(item.stageparent);
-        const QString staged = stage.path() + "link";
-        if (stage.made() && ::symlink(QFile::encodeName(text), QFile::encodeName(staged)) == 0)
+    if (linkstaysinside(root, item.directory, text) && stage.made()) {
+        const QString staged = randtmpname(stage.path(), "lnk");
+        if (::symlink(QFile::encodeName(text), QFile::encodeName(staged)) == 0)
             place(item, staged);
     }
     if (item.now != job::state::written) {

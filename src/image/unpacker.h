@@ -11,6 +11,7 @@
 #include <functional>
 #include <sys/types.h>
 
+class privatedir;
 struct processresult;
 
 struct unpackreport {
@@ -66,7 +67,7 @@ private:
     void copytotwins(job &item, const announcer &announce);
     void place(job &item, const QString &staged);
     void readlinktexts(const joblist &links) const;
-    void makelink(job &item, const QString &root);
+    void makelink(job &item, const QString &root, const privatedir &stage);
     QStringList arguments(const QStringList &switches, const QString &command) const;
 
     frontend &ui;
